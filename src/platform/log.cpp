@@ -17,7 +17,8 @@ std::vector<std::string> Log::infoTexts() const {
 }
 
 bool Log::contains(const std::string& text) const {
-  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; });
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LogLine& l) { return l.text == text; });
 }
 
 }  // namespace pa

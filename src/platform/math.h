@@ -26,7 +26,9 @@ struct Vec3 {
 };
 
 // Component-wise product and quotient, for scales.
-constexpr Vec3 scaled(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+constexpr Vec3 scaled(Vec3 a, Vec3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 inline Vec3 unscaled(Vec3 a, Vec3 b) {
   auto div = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
   return {div(a.x, b.x), div(a.y, b.y), div(a.z, b.z)};

@@ -1,0 +1,48 @@
+// The headless driver's script: timed pointer input, waits and queries, one command a line.
+//
+// The format is documented in docs/driver.md. Parsing is separate from running so that a
+// script with a fault is refused, with its line number, before anything runs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace pa::driver {
+
+struct Point {
+  bool screen = false;  // screen pixels instead of world units
+  Vec2 at;
+};
+
+struct Command {
+  enum class Kind {
+    Frames,   // run `count` frames
+    Seconds,  // run frames for `seconds` of game time
+    Down,     // press at `point`, one frame
+    Move,     // move to `point`, one frame
+    Up,       // release, one frame
+    Tap,      // press and release in one frame at `point`
+    Drag,     // press on object `path`, move to `point` (or its home), release
+    Query,    // print `what` about `path`
+  };
+  Kind kind;
+  int line = 0;
+  int count = 0;
+  float seconds = 0;
+  Point point;
+  std::string path;
+  bool toHome = false;
+  std::string what;  // object, counter, log, scene, setting
+};
+
+struct ParseResult {
+  std::vector<Command> commands;
+  std::optional<std::string> error;  // "line N: ..." when the script is refused
+};
+
+ParseResult parseScript(const std::string& text);
+
+}  // namespace pa::driver

@@ -1,0 +1,166 @@
+#include "app/headless_driver.h"
+
+#include <cmath>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "boards/board_counters.h"
+#include "boards/catalogue.h"
+#include "boards/puzzle_piece.h"
+#include "platform/builtin_components.h"
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+
+namespace pa::driver {
+
+using nlohmann::json;
+
+namespace {
+json vec(Vec3 v) {
+  return json::array({v.x, v.y, v.z});
+}
+
+std::optional<boards::BoardId> boardByMonitorClass(const std::string& name) {
+  for (int c = 0; c < boards::kCountryCount; ++c)
+    for (int b = 0; b < 2; ++b)
+      if (boards::monitorClassName({c, b}) == name) return boards::BoardId{c, b};
+  return std::nullopt;
+}
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out) : rt_(runtime), out_(out) {
+  rt_.log().setSink([this](const LogLine& l) {
+    json j{{"frame", rt_.frameCount()}};
+    j[l.level == LogLine::Level::Info ? "log" : "error"] = l.text;
+    print(j.dump());
+  });
+}
+
+HeadlessDriver::~HeadlessDriver() {
+  rt_.log().setSink({});
+}
+
+void HeadlessDriver::print(const std::string& line) {
+  out_ << line << '\n' << std::flush;
+}
+
+bool HeadlessDriver::step() {
+  rt_.frame();
+  return !rt_.quitRequested();
+}
+
+std::optional<int> HeadlessDriver::frames(int n) {
+  for (int i = 0; i < n; ++i)
+    if (!step()) return rt_.quitRequested();
+  return std::nullopt;
+}
+
+std::optional<int> HeadlessDriver::run(const std::vector<Command>& commands) {
+  auto screenOf = [&](const Point& p) {
+    return p.screen ? p.at : rt_.worldToScreen({p.at.x, p.at.y, 0});
+  };
+  for (const Command& c : commands) {
+    bool running = true;
+    switch (c.kind) {
+      case Command::Kind::Frames:
+        if (auto code = frames(c.count)) return code;
+        break;
+      case Command::Kind::Seconds: {
+        const float end = rt_.time() + c.seconds;
+        while (running && rt_.time() + 1e-6f < end) running = step();
+        break;
+      }
+      case Command::Kind::Down:
+        rt_.input().pointerDown(screenOf(c.point));
+        running = step();
+        break;
+      case Command::Kind::Move:
+        rt_.input().pointerMove(screenOf(c.point));
+        running = step();
+        break;
+      case Command::Kind::Up:
+        rt_.input().pointerUp();
+        running = step();
+        break;
+      case Command::Kind::Tap:
+        rt_.input().pointerDown(screenOf(c.point));
+        rt_.input().pointerUp();
+        running = step();
+        break;
+      case Command::Kind::Drag: {
+        GameObject* o = rt_.world().findByPath(c.path);
+        if (!o) {
+          print(json{{"line", c.line}, {"error", "no object at \"" + c.path + "\""}}.dump());
+          break;
+        }
+        Vec3 target{c.point.at.x, c.point.at.y, 0};
+        if (c.toHome) {
+          auto* piece = o->getComponent<boards::PuzzlePiece>();
+          if (!piece) {
+            print(json{{"line", c.line}, {"error", "\"" + c.path + "\" is not a piece"}}.dump());
+            break;
+          }
+          target = piece->homePosition();
+        }
+        rt_.input().pointerDown(rt_.worldToScreen(o->position()));
+        running = step();
+        rt_.input().pointerMove(c.toHome || !c.point.screen ? rt_.worldToScreen(target)
+                                                            : c.point.at);
+        running = running && step();
+        rt_.input().pointerUp();
+        running = running && step();
+        break;
+      }
+      case Command::Kind::Query:
+        query(c);
+        break;
+    }
+    if (!running) return rt_.quitRequested();
+  }
+  return std::nullopt;
+}
+
+void HeadlessDriver::query(const Command& c) {
+  json j{{"query", c.what}, {"frame", rt_.frameCount()}};
+  if (c.what == "object") {
+    j["path"] = c.path;
+    GameObject* o = rt_.world().findByPath(c.path);
+    j["found"] = o != nullptr;
+    if (o) {
+      j["position"] = vec(o->position());
+      j["active"] = o->activeSelf();
+      j["activeInHierarchy"] = o->activeInHierarchy();
+      j["layer"] = o->layer();
+      j["tag"] = o->tag();
+      if (auto* g = o->getComponent<DrawGroup>()) j["drawOrder"] = g->drawOrder;
+      if (auto* p = o->getComponent<boards::PuzzlePiece>()) {
+        j["InRightPosition"] = p->InRightPosition;
+        j["Selected"] = p->Selected;
+        j["home"] = vec(p->homePosition());
+      }
+      json comps = json::array();
+      for (const auto& comp : o->components()) comps.push_back(comp->className());
+      j["components"] = comps;
+    }
+  } else if (c.what == "counter") {
+    j["class"] = c.path;
+    if (auto id = boardByMonitorClass(c.path)) {
+      j["value"] = rt_.classState<boards::BoardCounters>().remainingPieces(*id);
+    } else {
+      j["error"] = "no completion monitor class \"" + c.path + "\"";
+    }
+  } else if (c.what == "log") {
+    j["lines"] = rt_.log().infoTexts();
+  } else if (c.what == "scene") {
+    j["name"] = rt_.activeSceneName();
+    j["buildIndex"] = rt_.activeSceneBuildIndex();
+  } else if (c.what == "setting") {
+    j["key"] = c.path;
+    j["present"] = rt_.settings().hasKey(c.path);
+    if (rt_.settings().hasKey(c.path)) j["value"] = rt_.settings().getInt(c.path, 0);
+  }
+  print(j.dump());
+}
+
+}  // namespace pa::driver

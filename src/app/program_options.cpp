@@ -1,0 +1,81 @@
+#include "app/program_options.h"
+
+#include <charconv>
+
+namespace pa {
+
+const char* programUsage() {
+  return "usage: puzzle-atlas --headless [--scene NAME] [--seed N] [--script FILE] [--frames N]\n"
+         "                    [--content DIR] [--data-dir DIR] [--order "
+         "forward|backward|shuffled]\n"
+         "  --headless      run without a window, with a fixed time step (see docs/driver.md)\n"
+         "  --scene NAME    the scene to start in (default: the first of the build list)\n"
+         "  --seed N        seed the shared random generator so that a run repeats\n"
+         "  --script FILE   timed pointer input and queries, printed as JSON lines\n"
+         "  --frames N      frames to run after the script (default: 1 without a script)\n"
+         "  --content DIR   the content folder (default: the one built in, or "
+         "$PUZZLE_ATLAS_CONTENT)\n"
+         "  --data-dir DIR  where the settings store lives (default: the user's data folder, or\n"
+         "                  $PUZZLE_ATLAS_DATA_DIR)\n"
+         "  --order ORDER   the order of components within a frame (a test option)\n";
+}
+
+ParsedOptions parseProgramOptions(const std::vector<std::string>& args) {
+  ParsedOptions r;
+  ProgramOptions& o = r.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return std::nullopt;
+      }
+      return args[++i];
+    };
+    auto number = [&](auto& out) {
+      auto v = value();
+      if (!v) return;
+      auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
+      if (ec != std::errc() || p != v->data() + v->size()) r.error = a + ": not a number: " + *v;
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--scene") {
+      if (auto v = value()) o.scene = *v;
+    } else if (a == "--script") {
+      if (auto v = value()) o.script = *v;
+    } else if (a == "--content") {
+      if (auto v = value()) o.contentDir = *v;
+    } else if (a == "--data-dir") {
+      if (auto v = value()) o.dataDir = *v;
+    } else if (a == "--seed") {
+      std::uint64_t s = 0;
+      number(s);
+      o.seed = s;
+    } else if (a == "--frames") {
+      int n = 0;
+      number(n);
+      if (n < 0) r.error = "--frames must not be negative";
+      o.frames = n;
+    } else if (a == "--order") {
+      auto v = value();
+      if (!v) break;
+      if (*v == "forward")
+        o.order = FrameOrder::Forward;
+      else if (*v == "backward")
+        o.order = FrameOrder::Backward;
+      else if (*v == "shuffled")
+        o.order = FrameOrder::Shuffled;
+      else
+        r.error = "--order must be forward, backward or shuffled, not " + *v;
+    } else {
+      r.error = "unknown option " + a;
+    }
+    if (r.error) break;
+  }
+  return r;
+}
+
+}  // namespace pa

@@ -1,0 +1,33 @@
+// The command line of the puzzle-atlas program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/world.h"
+
+namespace pa {
+
+struct ProgramOptions {
+  bool headless = false;
+  bool help = false;
+  std::string scene;                  // empty: the first scene of the build list
+  std::optional<std::uint64_t> seed;  // the shared generator's seed
+  std::string script;                 // driver script file
+  std::optional<int> frames;          // frames to run after the script
+  std::string contentDir;
+  std::string dataDir;  // where the settings store lives; empty: the user's data folder
+  FrameOrder order = FrameOrder::Forward;
+};
+
+struct ParsedOptions {
+  ProgramOptions options;
+  std::optional<std::string> error;
+};
+
+ParsedOptions parseProgramOptions(const std::vector<std::string>& args);
+const char* programUsage();
+
+}  // namespace pa

@@ -1,0 +1,14 @@
+#include "app/register_game.h"
+
+#include "boards/register_boards.h"
+#include "platform/builtin_components.h"
+#include "platform/registry.h"
+
+namespace pa {
+
+void registerGame(Registry& registry) {
+  registerBuiltinComponents(registry);
+  boards::registerBoards(registry);
+}
+
+}  // namespace pa

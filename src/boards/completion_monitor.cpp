@@ -1,0 +1,15 @@
+#include "boards/completion_monitor.h"
+
+#include "boards/board_counters.h"
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+
+namespace pa::boards {
+
+void CompletionMonitor::onFrame() {
+  if (runtime().classState<BoardCounters>().remainingPieces(board_) != 0) return;
+  for (ObjectRef r : {Complete, Complete1})
+    if (GameObject* o = runtime().world().resolve(r)) o->setActive(true);
+}
+
+}  // namespace pa::boards

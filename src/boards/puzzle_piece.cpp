@@ -1,0 +1,36 @@
+#include "boards/puzzle_piece.h"
+
+#include "boards/board_counters.h"
+#include "platform/builtin_components.h"
+#include "platform/game_object.h"
+#include "platform/physics2d.h"
+#include "platform/runtime.h"
+
+namespace pa::boards {
+
+void PuzzlePiece::onStart() {
+  RightPosition = object().position();
+  auto& rng = runtime().random();
+  // x is drawn before y: with a fixed seed, runs repeat.
+  const float x = rng.range(role_.scatter.xFirst, role_.scatter.xSecond);
+  const float y = rng.range(role_.scatter.yFirst, role_.scatter.ySecond);
+  object().setPosition({x, y, 0});
+}
+
+void PuzzlePiece::onFrame() {
+  if (!(distance(object().position(), RightPosition) < kSnapDistance)) return;
+  if (Selected || InRightPosition) return;
+  snap();
+}
+
+void PuzzlePiece::snap() {
+  object().setPosition(RightPosition);
+  InRightPosition = true;
+  if (auto* group = object().getComponent<DrawGroup>()) group->drawOrder = 0;
+  object().setLayer(kPlacedPieceLayer);
+  if (role_.board) --runtime().classState<BoardCounters>().remainingPieces(*role_.board);
+  if (role_.edgeEffect && edgeParticles)
+    runtime().instantiate(edgeParticles, RightPosition, edgeParticles->rotation());
+}
+
+}  // namespace pa::boards

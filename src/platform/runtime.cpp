@@ -1,0 +1,197 @@
+#include "platform/runtime.h"
+
+#include <filesystem>
+
+#include "platform/builtin_components.h"
+#include "platform/game_object.h"
+#include "platform/registry.h"
+
+namespace pa {
+
+Runtime::Runtime(const Registry& registry, RuntimeOptions options,
+                 std::unique_ptr<SettingsStore> settings, std::unique_ptr<Clock> clock)
+    : registry_(registry),
+      options_(std::move(options)),
+      settings_(settings ? std::move(settings) : std::make_unique<MemorySettingsStore>()),
+      clock_(clock ? std::move(clock) : std::make_unique<SystemClock>()),
+      content_(registry, options_.contentRoot),
+      physics_(world_),
+      routines_(world_, log_),
+      world_(*this) {
+  if (options_.randomSeed) random_.seed(*options_.randomSeed);
+  world_.setFrameOrder(options_.frameOrder, options_.frameOrderSeed);
+  deltaTime_ = options_.fixedDeltaTime;
+  const std::string listFile = "build_list.json";
+  if (!options_.contentRoot.empty() && std::filesystem::exists(options_.contentRoot / listFile)) {
+    try {
+      buildList_ = BuildList::parse(content_.readText(listFile, listFile), listFile);
+    } catch (const ContentError& e) {
+      log_.error(e.what());
+    }
+  }
+}
+
+Runtime::~Runtime() = default;
+
+Camera* Runtime::mainCamera() {
+  Camera* first = nullptr;
+  for (ObjectRef r : world_.roots()) {
+    GameObject* root = world_.resolve(r);
+    if (!root || !root->activeInHierarchy()) continue;
+    Camera* c = root->getComponentInChildren<Camera>();
+    if (!c || !c->object().activeInHierarchy()) continue;
+    if (c->object().tag() == "MainCamera") return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+Vec3 Runtime::screenToWorld(Vec2 screen) {
+  Camera* cam = mainCamera();
+  return cam ? cam->screenToWorld(screen, screenSize()) : Vec3{screen.x, screen.y, 0};
+}
+
+Vec2 Runtime::worldToScreen(Vec3 world) {
+  Camera* cam = mainCamera();
+  return cam ? cam->worldToScreen(world, screenSize()) : world.xy();
+}
+
+void Runtime::loadScene(std::string_view name) {
+  const auto index = buildList_.indexOf(name);
+  if (!index) {
+    log_.error("cannot load scene \"" + std::string(name) +
+               "\": it is not in the build list (build_list.json); staying in \"" +
+               activeSceneName() + "\"");
+    return;
+  }
+  pendingIndex_ = *index;
+}
+
+void Runtime::loadScene(int buildIndex) {
+  if (buildIndex < 0 || static_cast<std::size_t>(buildIndex) >= buildList_.size()) {
+    log_.error("cannot load scene at build index " + std::to_string(buildIndex) +
+               ": the build list has " + std::to_string(buildList_.size()) +
+               " scenes; staying in \"" + activeSceneName() + "\"");
+    return;
+  }
+  pendingIndex_ = buildIndex;
+}
+
+bool Runtime::loadSceneNow(std::string_view name) {
+  pendingIndex_.reset();
+  loadScene(name);
+  if (!pendingIndex_) return false;
+  const int wanted = *pendingIndex_;
+  applyPendingLoad();
+  return activeIndex_ == wanted;
+}
+
+std::string Runtime::activeSceneName() const {
+  return activeIndex_ >= 0 ? buildList_.entries()[activeIndex_].name : std::string();
+}
+
+void Runtime::applyPendingLoad() {
+  if (!pendingIndex_) return;
+  const int index = *pendingIndex_;
+  pendingIndex_.reset();
+  const BuildEntry& entry = buildList_.entries()[index];
+  std::shared_ptr<const ObjectTree> tree;
+  try {
+    tree = content_.loadScene(entry.file);
+  } catch (const ContentError& e) {
+    log_.error(std::string("cannot load scene \"") + entry.name + "\": " + e.what());
+    return;
+  }
+  world_.destroySceneObjects();
+  activeIndex_ = index;
+  build(*tree);
+}
+
+std::vector<ObjectRef> Runtime::build(const ObjectTree& tree, ObjectRef parent) {
+  std::vector<ObjectRef> made(tree.objects.size());
+  // Objects in pre-order: a parent always comes before its children.
+  std::vector<ObjectRef> parentOf(tree.objects.size(), parent);
+  for (std::size_t i = 0; i < tree.objects.size(); ++i) {
+    const ObjectDesc& d = tree.objects[i];
+    GameObject& o = world_.createObject(d.name, parentOf[i]);
+    o.setTag(d.tag);
+    o.setLayer(d.layer);
+    o.activeSelf_ = d.active;
+    o.setLocalPosition(d.position);
+    o.setLocalRotation(d.rotation);
+    o.setLocalScale(d.scale);
+    made[i] = o.ref();
+    for (int c : d.children) parentOf[c] = o.ref();
+    for (const ComponentDesc& cd : d.components)
+      world_.addComponent(o, cd.cls->create(), cd.cls->name);
+  }
+  auto toObject = [&](const DescRef& r) { return r.object < 0 ? ObjectRef{} : made[r.object]; };
+  for (std::size_t i = 0; i < tree.objects.size(); ++i) {
+    GameObject* o = world_.resolve(made[i]);
+    const auto& comps = tree.objects[i].components;
+    for (std::size_t slot = 0; slot < comps.size(); ++slot) {
+      Component& c = *o->components()[slot];
+      for (const auto& [field, value] : comps[slot].fields) {
+        FieldValue v = std::visit(
+            [&](const auto& x) -> FieldValue {
+              using X = std::decay_t<decltype(x)>;
+              if constexpr (std::is_same_v<X, DescRef>) {
+                if (field->kind == FieldKind::Component)
+                  return ComponentHandle{toObject(x), x.slot};
+                return toObject(x);
+              } else if constexpr (std::is_same_v<X, std::vector<DescRef>>) {
+                if (field->kind == FieldKind::ComponentList) {
+                  std::vector<ComponentHandle> out;
+                  for (const auto& r : x) out.push_back({toObject(r), r.slot});
+                  return out;
+                }
+                std::vector<ObjectRef> out;
+                for (const auto& r : x) out.push_back(toObject(r));
+                return out;
+              } else {
+                return x;
+              }
+            },
+            value);
+        field->assign(c, v);
+      }
+    }
+  }
+  std::vector<ObjectRef> roots;
+  for (int r : tree.roots) roots.push_back(made[r]);
+  for (ObjectRef r : roots)
+    if (GameObject* o = world_.resolve(r)) world_.createPending(*o);
+  return roots;
+}
+
+ObjectRef Runtime::instantiate(const TemplateRef& t, Vec3 position, Quat rotation) {
+  if (!t) return {};
+  // Placed before its components are created, so that they see where they are.
+  ObjectTree tree = t->tree;
+  tree.objects[0].position = position;
+  tree.objects[0].rotation = rotation;
+  return build(tree).front();
+}
+
+ObjectRef Runtime::instantiate(const TemplateRef& t, ObjectRef parent) {
+  if (!t) return {};
+  return build(t->tree, parent).front();
+}
+
+void Runtime::objectDestroyed(GameObject& object) {
+  routines_.objectDestroyed(object.ref());
+}
+
+void Runtime::frame(std::optional<float> delta) {
+  applyPendingLoad();
+  deltaTime_ = delta.value_or(options_.fixedDeltaTime);
+  time_ += deltaTime_;
+  ++frameCount_;
+  world_.startPending();
+  world_.runFrame();
+  routines_.step(time_, frameCount_);
+  world_.collectGarbage();
+  input_.endFrame();
+}
+
+}  // namespace pa

@@ -1,0 +1,148 @@
+// The runtime: the world of scene objects with its services and the frame loop.
+//
+// One Runtime is one program run: class-level state (the board counters, the kept single
+// instances) lives as long as it does. Backends (headless driver, window) feed it input and
+// call frame(); everything the game does happens inside frame(), on one thread.
+//
+// One frame, in order:
+//   1. apply a pending scene load (the old scene's objects go, the new scene's are created);
+//   2. start the components that have not started yet;
+//   3. run every active component's per-frame entry point, in the configured order;
+//   4. resume routines and make delayed calls whose time has come;
+//   5. free the objects destroyed during the frame;
+//   6. clear the pointer's went-down and went-up edges.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "platform/build_list.h"
+#include "platform/content_loader.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/math.h"
+#include "platform/object_template.h"
+#include "platform/physics2d.h"
+#include "platform/random.h"
+#include "platform/routine_scheduler.h"
+#include "platform/settings_store.h"
+#include "platform/world.h"
+
+namespace pa {
+
+class Camera;
+class Registry;
+
+struct RuntimeOptions {
+  std::filesystem::path contentRoot;    // scenes, templates and build_list.json live here
+  float fixedDeltaTime = 1.0f / 60.0f;  // seconds per frame when frame() is given none
+  Vec2 screenSize{1280, 720};           // pixels
+  FrameOrder frameOrder = FrameOrder::Forward;
+  std::uint64_t frameOrderSeed = 1;         // for FrameOrder::Shuffled
+  std::optional<std::uint64_t> randomSeed;  // the shared generator's; unset: unpredictable
+};
+
+class Runtime {
+ public:
+  Runtime(const Registry& registry, RuntimeOptions options,
+          std::unique_ptr<SettingsStore> settings = nullptr,
+          std::unique_ptr<Clock> clock = nullptr);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  World& world() { return world_; }
+  const Registry& registry() const { return registry_; }
+  Log& log() { return log_; }
+  SettingsStore& settings() { return *settings_; }
+  SharedRandom& random() { return random_; }
+  const Clock& clock() const { return *clock_; }
+  Input& input() { return input_; }
+  Physics2D& physics() { return physics_; }
+  ContentLoader& content() { return content_; }
+
+  // Time: the delta of the current frame, the game time at its start plus that delta, and the
+  // number of frames run so far.
+  float deltaTime() const { return deltaTime_; }
+  float time() const { return time_; }
+  std::uint64_t frameCount() const { return frameCount_; }
+
+  Vec2 screenSize() const { return options_.screenSize; }
+  void setScreenSize(Vec2 size) { options_.screenSize = size; }
+  Camera* mainCamera();
+  // The main camera's conversion of a screen point; without a camera, the point itself.
+  Vec3 screenToWorld(Vec2 screen);
+  Vec2 worldToScreen(Vec3 world);
+
+  // Scenes. A load is carried out at the start of the next frame; an unknown name, an index
+  // outside the build list or a malformed file is logged and the current scene stays.
+  const BuildList& buildList() const { return buildList_; }
+  void setBuildList(BuildList list) { buildList_ = std::move(list); }
+  void loadScene(std::string_view name);
+  void loadScene(int buildIndex);
+  // Loads at once (for start-up); false, with the reason logged, if it failed.
+  bool loadSceneNow(std::string_view name);
+  int activeSceneBuildIndex() const { return activeIndex_; }
+  std::string activeSceneName() const;
+  bool sceneLoadPending() const { return pendingIndex_.has_value(); }
+
+  // Copies of templates: at a world position and rotation as a root object, or under a parent
+  // with the template's own local values.
+  ObjectRef instantiate(const TemplateRef& t, Vec3 position, Quat rotation);
+  ObjectRef instantiate(const TemplateRef& t, ObjectRef parent);
+  // Builds a checked tree; returns its roots.
+  std::vector<ObjectRef> build(const ObjectTree& tree, ObjectRef parent = {});
+
+  // Class-level state that outlives scene loads for this program run.
+  template <class T>
+  T& classState() {
+    auto& slot = classState_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *std::static_pointer_cast<T>(slot);
+  }
+
+  RoutineScheduler& routines() { return routines_; }
+
+  // Application services.
+  void quit(int exitCode) { quitCode_ = exitCode; }
+  std::optional<int> quitRequested() const { return quitCode_; }
+
+  // Runs one frame of `delta` seconds (the fixed time step when none is given).
+  void frame(std::optional<float> delta = std::nullopt);
+
+  // Called by the world as an object goes.
+  void objectDestroyed(GameObject& object);
+
+ private:
+  void applyPendingLoad();
+
+  const Registry& registry_;
+  RuntimeOptions options_;
+  Log log_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<Clock> clock_;
+  SharedRandom random_;
+  Input input_;
+  ContentLoader content_;
+  BuildList buildList_;
+  // Declared before the world, so that they outlive the objects that refer to them.
+  Physics2D physics_;
+  RoutineScheduler routines_;
+  World world_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> classState_;
+  std::optional<int> pendingIndex_;
+  int activeIndex_ = -1;
+  float deltaTime_ = 0;
+  float time_ = 0;
+  std::uint64_t frameCount_ = 0;
+  std::optional<int> quitCode_;
+};
+
+}  // namespace pa
