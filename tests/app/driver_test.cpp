@@ -1,0 +1,120 @@
+// The headless driver: its script language and a board played through it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/driver_script.h"
+#include "app/headless_driver.h"
+#include "app/program_options.h"
+#include "test_support.h"
+
+namespace pa::driver {
+namespace {
+
+using nlohmann::json;
+
+TEST(DriverScript, ReadsEveryCommand) {
+  const auto r = parseScript(R"(# a comment
+frames 3
+seconds 0.5
+down 1 2
+move screen 640 360
+up
+tap world -1.5 2
+drag "Pieces/Piece 1" to home
+drag Pieces/P2 to 3 4
+query object "Pieces/Piece 1"
+query counter PolandGM1
+query log
+query scene
+query setting levelAt
+)");
+  ASSERT_FALSE(r.error) << *r.error;
+  ASSERT_EQ(r.commands.size(), 13u);
+  EXPECT_EQ(r.commands[0].count, 3);
+  EXPECT_FLOAT_EQ(r.commands[1].seconds, 0.5f);
+  EXPECT_FALSE(r.commands[2].point.screen);
+  EXPECT_TRUE(r.commands[3].point.screen);
+  EXPECT_EQ(r.commands[3].point.at, (Vec2{640, 360}));
+  EXPECT_EQ(r.commands[6].path, "Pieces/Piece 1");
+  EXPECT_TRUE(r.commands[6].toHome);
+  EXPECT_EQ(r.commands[7].point.at, (Vec2{3, 4}));
+  EXPECT_EQ(r.commands[8].what, "object");
+  EXPECT_EQ(r.commands[12].path, "levelAt");
+}
+
+TEST(DriverScript, RefusesFaultyLinesWithTheirNumber) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (Case c : {Case{"frames -1", "line 1"}, Case{"frames 1\nfly 1 2", "line 2: unknown command"},
+                 Case{"down 1", "line 1"}, Case{"down 1 x", "line 1"}, Case{"up now", "line 1"},
+                 Case{"drag P to", "line 1"}, Case{"query counter", "line 1"},
+                 Case{"query weather", "line 1"}}) {
+    SCOPED_TRACE(c.text);
+    const auto r = parseScript(c.text);
+    ASSERT_TRUE(r.error);
+    EXPECT_THAT(*r.error, ::testing::HasSubstr(c.error));
+  }
+}
+
+TEST(ProgramOptions, ReadsFlagsAndRefusesBadOnes) {
+  auto ok = parseProgramOptions({"--headless", "--scene", "MCITY 4", "--seed", "12", "--order",
+                                 "backward", "--frames", "30"});
+  ASSERT_FALSE(ok.error);
+  EXPECT_TRUE(ok.options.headless);
+  EXPECT_EQ(ok.options.scene, "MCITY 4");
+  EXPECT_EQ(ok.options.seed, 12u);
+  EXPECT_EQ(ok.options.order, FrameOrder::Backward);
+  EXPECT_EQ(ok.options.frames, 30);
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--seed", "x"}, {"--seed"},
+                                       {"--order", "sideways"}, {"--frames", "-2"}, {"--fly"}})
+    EXPECT_TRUE(parseProgramOptions(bad).error) << bad[0];
+}
+
+// Plays the shipped sample board through the driver, as scripts/play does.
+TEST(HeadlessDriver, PlaysTheSampleBoardToItsCompletionObjects) {
+  Registry registry;
+  registerGame(registry);
+  RuntimeOptions o;
+  o.contentRoot = PA_SOURCE_DIR "/content";
+  o.randomSeed = 5;
+  Runtime rt(registry, o);
+  std::ostringstream out;
+  HeadlessDriver driver(rt, out);
+  ASSERT_TRUE(rt.loadSceneNow("Poland board 2"));
+  std::string script = "frames 1\n";
+  for (int i = 1; i <= 22; ++i) script += "drag \"Pieces/Piece " + std::to_string(i) + "\" to home\n";
+  script += "frames 1\nquery counter PolandGM1\nquery object Complete\nquery object \"Pieces/Piece 9\"\n";
+  const auto parsed = parseScript(script);
+  ASSERT_FALSE(parsed.error);
+  EXPECT_FALSE(driver.run(parsed.commands));
+
+  std::vector<json> answers;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+  ASSERT_EQ(answers.size(), 3u) << out.str();
+  EXPECT_EQ(answers[0]["value"], 0);
+  EXPECT_EQ(answers[1]["active"], true);
+  EXPECT_EQ(answers[2]["InRightPosition"], true);
+  EXPECT_EQ(answers[2]["layer"], 2);
+  EXPECT_EQ(answers[2]["drawOrder"], 0);
+}
+
+TEST(HeadlessDriver, LogLinesAndErrorsArePrintedAsTheyHappen) {
+  test::TestGame game;
+  game.addSceneText("empty", R"({"objects": []})");
+  Runtime& rt = game.runtime();
+  std::ostringstream out;
+  HeadlessDriver driver(rt, out);
+  rt.log().info("has quit game");
+  rt.loadScene("Nowhere");
+  const auto a = json::parse(out.str().substr(0, out.str().find('\n')));
+  EXPECT_EQ(a["log"], "has quit game");
+  EXPECT_THAT(out.str(), ::testing::HasSubstr("\"error\":\"cannot load scene \\\"Nowhere\\\""));
+}
+
+}  // namespace
+}  // namespace pa::driver
