@@ -90,9 +90,12 @@ class TestGame {
 
 inline const char* frameOrderName(FrameOrder o) {
   switch (o) {
-    case FrameOrder::Forward: return "Forward";
-    case FrameOrder::Backward: return "Backward";
-    case FrameOrder::Shuffled: return "Shuffled";
+    case FrameOrder::Forward:
+      return "Forward";
+    case FrameOrder::Backward:
+      return "Backward";
+    case FrameOrder::Shuffled:
+      return "Shuffled";
   }
   return "?";
 }

@@ -84,6 +84,10 @@ ParseResult parseScript(const std::string& text) {
         c.toHome = w.size() == 4 && w[3] == "home";
         ok = c.toHome || point(w, 3, c.point);
       }
+    } else if (verb == "click") {
+      c.kind = Command::Kind::Click;
+      ok = w.size() == 2;
+      if (ok) c.path = w[1];
     } else if (verb == "query") {
       c.kind = Command::Kind::Query;
       ok = w.size() >= 2;

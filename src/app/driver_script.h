@@ -26,6 +26,7 @@ struct Command {
     Up,       // release, one frame
     Tap,      // press and release in one frame at `point`
     Drag,     // press on object `path`, move to `point` (or its home), release
+    Click,    // click the button on object `path`, one frame
     Query,    // print `what` about `path`
   };
   Kind kind;

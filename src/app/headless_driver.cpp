@@ -11,6 +11,7 @@
 #include "platform/builtin_components.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
+#include "platform/ui.h"
 
 namespace pa::driver {
 
@@ -110,6 +111,20 @@ std::optional<int> HeadlessDriver::run(const std::vector<Command>& commands) {
         running = running && step();
         rt_.input().pointerUp();
         running = running && step();
+        break;
+      }
+      case Command::Kind::Click: {
+        GameObject* o = rt_.world().findByPath(c.path);
+        auto* button = o ? o->getComponent<Button>() : nullptr;
+        if (!button) {
+          print(json{{"line", c.line}, {"error", "no button at \"" + c.path + "\""}}.dump());
+          break;
+        }
+        const bool takes = button->interactable && button->enabled() && o->activeInHierarchy();
+        print(
+            json{{"click", c.path}, {"frame", rt_.frameCount() + 1}, {"delivered", takes}}.dump());
+        rt_.queueClick(o->ref());
+        running = step();
         break;
       }
       case Command::Kind::Query:

@@ -3,12 +3,14 @@
 #include "boards/register_boards.h"
 #include "platform/builtin_components.h"
 #include "platform/registry.h"
+#include "progress/register_progress.h"
 
 namespace pa {
 
 void registerGame(Registry& registry) {
   registerBuiltinComponents(registry);
   boards::registerBoards(registry);
+  progress::registerProgress(registry);
 }
 
 }  // namespace pa

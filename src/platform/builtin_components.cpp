@@ -1,8 +1,10 @@
 #include "platform/builtin_components.h"
 
 #include "platform/colliders.h"
+#include "platform/physics_bodies.h"
 #include "platform/registry.h"
 #include "platform/runtime.h"
+#include "platform/ui.h"
 
 namespace pa {
 
@@ -42,6 +44,12 @@ void registerBuiltinComponents(Registry& registry) {
       .field("radius", &CircleCollider2D::radius)
       .field("offset", &CircleCollider2D::offset);
   registry.add<PolygonCollider2D>("PolygonCollider2D").field("paths", &PolygonCollider2D::paths);
+  registry.add<Rigidbody2D>("Rigidbody2D").field("velocity", &Rigidbody2D::velocity);
+  registry.add<BoxCollider3D>("BoxCollider3D")
+      .field("center", &BoxCollider3D::center)
+      .field("size", &BoxCollider3D::size)
+      .field("isTrigger", &BoxCollider3D::isTrigger);
+  registerUiComponents(registry);
 }
 
 }  // namespace pa

@@ -26,3 +26,19 @@ void Component::invokeLater(std::string_view method, float seconds) {
 }
 
 }  // namespace pa
+
+namespace pa {
+
+bool Component::callMethod(std::string_view method) {
+  const ClassInfo* cls = runtime().registry().find(className_);
+  const MethodInfo* m = cls ? cls->method(method) : nullptr;
+  if (!m || m->takesInt) {
+    runtime().log().error("\"" + object().path() + "\": " + className_ + " has no method \"" +
+                          std::string(method) + "\" without arguments to call");
+    return false;
+  }
+  m->call(*this, 0);
+  return true;
+}
+
+}  // namespace pa

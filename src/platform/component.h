@@ -28,6 +28,8 @@ class Component {
   virtual void onFrame() {}
   // When its object is destroyed (also by a scene load), if it was ever created.
   virtual void onDestroy() {}
+  // When a 3D collider of `other` enters a trigger on this component's object.
+  virtual void onTriggerEnter(GameObject& /*other*/) {}
 
   GameObject& object() const { return *owner_; }
   ObjectRef objectRef() const;
@@ -35,6 +37,8 @@ class Component {
   // The name under which the registry built this component ("PolandpiecesScript1").
   const std::string& className() const { return className_; }
   std::uint32_t slot() const { return slot_; }
+  // Creation order within the program run; never reused.
+  std::uint64_t serial() const { return serial_; }
   // A typed reference to this component.
   template <class T>
   Ref<T> refAs() const {
@@ -50,6 +54,8 @@ class Component {
   void startRoutine(Routine routine);
   // Calls the method registered under `method` on this component after `seconds` of game time.
   void invokeLater(std::string_view method, float seconds);
+  // Calls the method registered under `method` now; false (and logged) when there is none.
+  bool callMethod(std::string_view method);
 
  private:
   friend class World;

@@ -149,6 +149,38 @@ struct TreeBuilder {
     return it->second;
   }
 
+  // [{"target": path, "component": class, "method": name, "argument": n}, ...]: the method
+  // must exist on that class, and take an integer exactly when an argument is given.
+  DescEvent event(const json& value, const Where& w) const {
+    if (!value.is_array()) w.fail(std::string("expected ") + fieldKindName(FieldKind::Event));
+    DescEvent out;
+    for (const auto& call : value) {
+      if (!call.is_object()) w.fail("each call must be an object");
+      for (const auto& [key, v] : call.items())
+        if (key != "target" && key != "component" && key != "method" && key != "argument")
+          w.fail("unknown key \"" + key + "\" in a call");
+      for (const char* key : {"target", "component", "method"})
+        if (!call.contains(key)) w.fail(std::string("a call needs \"") + key + "\"");
+      const std::string& target = text(call["target"], w, "an object path");
+      const std::string& cls = text(call["component"], w, "a class name");
+      const std::string& method = text(call["method"], w, "a method name");
+      const int obj = findObject(target, w);
+      const auto& comps = tree.objects[obj].components;
+      std::optional<std::uint32_t> slot;
+      for (std::uint32_t i = 0; i < comps.size() && !slot; ++i)
+        if (comps[i].cls->name == cls) slot = i;
+      if (!slot) w.fail("object \"" + target + "\" has no component " + cls);
+      const MethodInfo* m = comps[*slot].cls->method(method);
+      if (!m) w.fail(cls + " has no method \"" + method + "\" to call");
+      std::optional<std::int32_t> argument;
+      if (call.contains("argument")) argument = int32(call["argument"], w);
+      if (m->takesInt && !argument) w.fail(cls + "." + method + " needs an integer \"argument\"");
+      if (!m->takesInt && argument) w.fail(cls + "." + method + " takes no argument");
+      out.push_back({{obj, *slot}, m, argument});
+    }
+    return out;
+  }
+
   DescRef findComponent(const std::string& ref, const FieldInfo& f, const Where& w) const {
     const int obj = findObject(ref, w);
     const auto& comps = tree.objects[obj].components;
@@ -331,6 +363,9 @@ ObjectTree ContentLoader::parseJson(const json& doc, const std::string& file) {
             v = std::move(paths);
             break;
           }
+          case FieldKind::Event:
+            v = b.event(value, w);
+            break;
         }
         cd.fields.emplace_back(f, std::move(v));
       }

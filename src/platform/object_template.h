@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,10 +28,19 @@ struct DescRef {
 };
 
 using Paths = std::vector<std::vector<Vec2>>;
+
+struct MethodInfo;
+// A designer-bound call in a description: the target component and the method to call.
+struct DescCall {
+  DescRef target;
+  const MethodInfo* method = nullptr;
+  std::optional<std::int32_t> argument;
+};
+using DescEvent = std::vector<DescCall>;
 using TemplateRef = std::shared_ptr<const ObjectTemplate>;
 
 using DescValue = std::variant<bool, std::int32_t, float, std::string, Vec2, Vec3, Color, DescRef,
-                               std::vector<DescRef>, TemplateRef, Paths>;
+                               std::vector<DescRef>, TemplateRef, Paths, DescEvent>;
 
 struct ComponentDesc {
   const ClassInfo* cls = nullptr;

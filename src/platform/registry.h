@@ -19,6 +19,7 @@
 #include "platform/component.h"
 #include "platform/object_ref.h"
 #include "platform/object_template.h"
+#include "platform/ui.h"
 
 namespace pa {
 
@@ -38,6 +39,7 @@ enum class FieldKind {
   ComponentList,  // a list of such paths
   Template,       // a template file, relative to the content folder
   Paths,          // a list of closed paths of [x, y] points
+  Event,          // designer-bound calls: [{"target", "component", "method", "argument"}]
 };
 
 const char* fieldKindName(FieldKind kind);
@@ -51,7 +53,7 @@ struct ComponentHandle {
 };
 using FieldValue = std::variant<bool, std::int32_t, float, std::string, Vec2, Vec3, Color,
                                 ObjectRef, std::vector<ObjectRef>, ComponentHandle,
-                                std::vector<ComponentHandle>, TemplateRef, Paths>;
+                                std::vector<ComponentHandle>, TemplateRef, Paths, BoundEvent>;
 
 struct FieldInfo {
   std::string name;
@@ -127,6 +129,10 @@ struct FieldTraits<TemplateRef> {
 template <>
 struct FieldTraits<Paths> {
   static constexpr FieldKind kind = FieldKind::Paths;
+};
+template <>
+struct FieldTraits<BoundEvent> {
+  static constexpr FieldKind kind = FieldKind::Event;
 };
 template <class T>
 struct FieldTraits<Ref<T>> {

@@ -5,6 +5,7 @@
 #include "platform/builtin_components.h"
 #include "platform/game_object.h"
 #include "platform/registry.h"
+#include "platform/ui.h"
 
 namespace pa {
 
@@ -139,6 +140,12 @@ std::vector<ObjectRef> Runtime::build(const ObjectTree& tree, ObjectRef parent) 
                 if (field->kind == FieldKind::Component)
                   return ComponentHandle{toObject(x), x.slot};
                 return toObject(x);
+              } else if constexpr (std::is_same_v<X, DescEvent>) {
+                BoundEvent out;
+                for (const auto& call : x)
+                  out.push_back(
+                      {toObject(call.target), call.target.slot, call.method, call.argument});
+                return out;
               } else if constexpr (std::is_same_v<X, std::vector<DescRef>>) {
                 if (field->kind == FieldKind::ComponentList) {
                   std::vector<ComponentHandle> out;
@@ -188,10 +195,58 @@ void Runtime::frame(std::optional<float> delta) {
   time_ += deltaTime_;
   ++frameCount_;
   world_.startPending();
+  deliverClicks();
   world_.runFrame();
   routines_.step(time_, frameCount_);
+  deliverTriggers(stepper_.step(world_, deltaTime_));
   world_.collectGarbage();
   input_.endFrame();
+}
+
+}  // namespace pa
+
+namespace pa {
+
+void Runtime::deliverClicks() {
+  std::vector<ObjectRef> queued;
+  queued.swap(queuedClicks_);
+  for (ObjectRef r : queued)
+    if (GameObject* o = world_.resolve(r))
+      if (auto* b = o->getComponent<Button>()) b->click();
+
+  // A click is a press and a release on the same button; the topmost (latest) one wins.
+  const PointerState& p = input_.pointer();
+  auto buttonUnderPointer = [&]() -> Button* {
+    Button* hit = nullptr;
+    for (Component* c : world_.activeComponents())
+      if (auto* b = dynamic_cast<Button*>(c);
+          b && b->interactable && b->screenRect().contains(p.position))
+        hit = b;
+    return hit;
+  };
+  if (p.wentDown) {
+    Button* b = buttonUnderPointer();
+    pressedButton_ = b ? b->objectRef() : ObjectRef{};
+  }
+  if (p.wentUp) {
+    Button* b = buttonUnderPointer();
+    if (b && b->objectRef() == pressedButton_) b->click();
+    pressedButton_ = {};
+  }
+}
+
+void Runtime::deliverTriggers(const std::vector<PhysicsStepper::Entry>& entries) {
+  for (const auto& e : entries) {
+    GameObject* trigger = world_.resolve(e.trigger);
+    GameObject* other = world_.resolve(e.other);
+    if (!trigger || !other || !trigger->activeInHierarchy()) continue;
+    // Index loop: a handler may add components.
+    for (std::size_t i = 0; i < trigger->components().size(); ++i) {
+      Component& c = *trigger->components()[i];
+      if (c.created() && c.enabled()) c.onTriggerEnter(*other);
+      if (!world_.alive(e.trigger) || !world_.alive(e.other)) break;
+    }
+  }
 }
 
 }  // namespace pa

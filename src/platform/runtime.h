@@ -7,10 +7,12 @@
 // One frame, in order:
 //   1. apply a pending scene load (the old scene's objects go, the new scene's are created);
 //   2. start the components that have not started yet;
-//   3. run every active component's per-frame entry point, in the configured order;
-//   4. resume routines and make delayed calls whose time has come;
-//   5. free the objects destroyed during the frame;
-//   6. clear the pointer's went-down and went-up edges.
+//   3. deliver button clicks: queued ones, and a press and release on the same button;
+//   4. run every active component's per-frame entry point, in the configured order;
+//   5. resume routines and make delayed calls whose time has come;
+//   6. step physics (bodies move by their velocity), then deliver the trigger entries found;
+//   7. free the objects destroyed during the frame;
+//   8. clear the pointer's went-down and went-up edges.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +32,7 @@
 #include "platform/math.h"
 #include "platform/object_template.h"
 #include "platform/physics2d.h"
+#include "platform/physics_bodies.h"
 #include "platform/random.h"
 #include "platform/routine_scheduler.h"
 #include "platform/settings_store.h"
@@ -110,6 +113,9 @@ class Runtime {
 
   RoutineScheduler& routines() { return routines_; }
 
+  // Queues a click on the button of `object` for the next frame's click delivery.
+  void queueClick(ObjectRef object) { queuedClicks_.push_back(object); }
+
   // Application services.
   void quit(int exitCode) { quitCode_ = exitCode; }
   std::optional<int> quitRequested() const { return quitCode_; }
@@ -122,6 +128,8 @@ class Runtime {
 
  private:
   void applyPendingLoad();
+  void deliverClicks();
+  void deliverTriggers(const std::vector<PhysicsStepper::Entry>& entries);
 
   const Registry& registry_;
   RuntimeOptions options_;
@@ -136,6 +144,9 @@ class Runtime {
   Physics2D physics_;
   RoutineScheduler routines_;
   World world_;
+  PhysicsStepper stepper_;
+  std::vector<ObjectRef> queuedClicks_;
+  ObjectRef pressedButton_;  // the button under the pointer when it went down
   std::unordered_map<std::type_index, std::shared_ptr<void>> classState_;
   std::optional<int> pendingIndex_;
   int activeIndex_ = -1;

@@ -57,6 +57,9 @@ class World {
   // The first live object at a slash-separated path of names from a root, or null.
   GameObject* findByPath(std::string_view path) const;
 
+  // Created, enabled components of active objects, in creation order.
+  std::vector<Component*> activeComponents() const { return liveComponents(); }
+
   // The frame's entry points, in the configured order.
   void startPending();
   void runFrame();

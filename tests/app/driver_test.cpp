@@ -29,9 +29,11 @@ query counter PolandGM1
 query log
 query scene
 query setting levelAt
+click "Canvas/Play button"
 )");
   ASSERT_FALSE(r.error) << *r.error;
-  ASSERT_EQ(r.commands.size(), 13u);
+  ASSERT_EQ(r.commands.size(), 14u);
+  EXPECT_EQ(r.commands[13].path, "Canvas/Play button");
   EXPECT_EQ(r.commands[0].count, 3);
   EXPECT_FLOAT_EQ(r.commands[1].seconds, 0.5f);
   EXPECT_FALSE(r.commands[2].point.screen);
@@ -69,8 +71,11 @@ TEST(ProgramOptions, ReadsFlagsAndRefusesBadOnes) {
   EXPECT_EQ(ok.options.seed, 12u);
   EXPECT_EQ(ok.options.order, FrameOrder::Backward);
   EXPECT_EQ(ok.options.frames, 30);
-  for (std::vector<std::string> bad : {std::vector<std::string>{"--seed", "x"}, {"--seed"},
-                                       {"--order", "sideways"}, {"--frames", "-2"}, {"--fly"}})
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--seed", "x"},
+                                       {"--seed"},
+                                       {"--order", "sideways"},
+                                       {"--frames", "-2"},
+                                       {"--fly"}})
     EXPECT_TRUE(parseProgramOptions(bad).error) << bad[0];
 }
 
@@ -86,8 +91,10 @@ TEST(HeadlessDriver, PlaysTheSampleBoardToItsCompletionObjects) {
   HeadlessDriver driver(rt, out);
   ASSERT_TRUE(rt.loadSceneNow("Poland board 2"));
   std::string script = "frames 1\n";
-  for (int i = 1; i <= 22; ++i) script += "drag \"Pieces/Piece " + std::to_string(i) + "\" to home\n";
-  script += "frames 1\nquery counter PolandGM1\nquery object Complete\nquery object \"Pieces/Piece 9\"\n";
+  for (int i = 1; i <= 22; ++i)
+    script += "drag \"Pieces/Piece " + std::to_string(i) + "\" to home\n";
+  script +=
+      "frames 1\nquery counter PolandGM1\nquery object Complete\nquery object \"Pieces/Piece 9\"\n";
   const auto parsed = parseScript(script);
   ASSERT_FALSE(parsed.error);
   EXPECT_FALSE(driver.run(parsed.commands));

@@ -40,16 +40,16 @@ json boardScene(const std::string& prefix, const std::string& suffix,
   if (complete1) monitor["Complete1"] = "Complete1";
   json list = json::array();
   for (const auto& p : pieces) list.push_back(pieceJson(p));
-  return {{"objects",
-           {{{"name", "Camera"},
-             {"tag", "MainCamera"},
-             {"position", {0, 0, -10}},
-             {"components", {{{"type", "Camera"}, {"orthographicSize", 5}}}}},
-            {{"name", "Board"},
-             {"components", {{{"type", prefix + "DragAndDrop" + suffix}}, monitor}}},
-            {{"name", "Pieces"}, {"children", list}},
-            {{"name", "Complete"}, {"active", false}},
-            {{"name", "Complete1"}, {"active", false}}}}};
+  return {
+      {"objects",
+       {{{"name", "Camera"},
+         {"tag", "MainCamera"},
+         {"position", {0, 0, -10}},
+         {"components", {{{"type", "Camera"}, {"orthographicSize", 5}}}}},
+        {{"name", "Board"}, {"components", {{{"type", prefix + "DragAndDrop" + suffix}}, monitor}}},
+        {{"name", "Pieces"}, {"children", list}},
+        {{"name", "Complete"}, {"active", false}},
+        {{"name", "Complete1"}, {"active", false}}}}};
 }
 
 std::vector<PieceSpec> piecesOf(const std::string& cls, int count, float x0 = -6) {
@@ -116,10 +116,10 @@ class Board : public ::testing::TestWithParam<FrameOrder> {
   test::TestGame game_;
 };
 
-const BoardId kNepal1{35, 0};   // four pieces, all start at (4, 2)
-const BoardId kCanada1{5, 0};   // six pieces, all start at (9.3, 0)
+const BoardId kNepal1{35, 0};    // four pieces, all start at (4, 2)
+const BoardId kCanada1{5, 0};    // six pieces, all start at (9.3, 0)
 const BoardId kMyanmar1{36, 0};  // three pieces
-const BoardId kPoland2{12, 1};  // 22 pieces, all start at (5, 0)
+const BoardId kPoland2{12, 1};   // 22 pieces, all start at (5, 0)
 
 TEST_P(Board, PieceSnapsOnlyWhenReleasedNearerThanSnapDistance) {
   struct Case {
@@ -210,8 +210,9 @@ TEST_P(Board, PlacedPieceCannotBePickedAgain) {
 TEST_P(Board, ControllerPicksOnlyItsOwnBoardsPieces) {
   // Pieces of Nepal's second board and of Canada's first, tagged "Puzzle", under Nepal's
   // first-board controller; plus an untagged object of the right class.
-  json scene = boardScene("Nepal", "", {{"NepalpiecesScript1", {-5, 0, 0}, "Second"},
-                                        {"CanadapiecesScript", {-4, 0, 0}, "Canada"}});
+  json scene = boardScene(
+      "Nepal", "",
+      {{"NepalpiecesScript1", {-5, 0, 0}, "Second"}, {"CanadapiecesScript", {-4, 0, 0}, "Canada"}});
   game_.addScene("Nepal", scene);
   start("Nepal");
   for (const char* name : {"Second", "Canada"}) {
@@ -260,9 +261,9 @@ TEST_P(Board, EqualBoundsStackEveryPieceAtOnePoint) {
   for (const Case& c : {Case{"Poland", "1", 22, {5, 0, 0}}, Case{"Nepal", "", 4, {4, 2, 0}},
                         Case{"Canada", "", 6, {9.3f, 0, 0}}}) {
     SCOPED_TRACE(c.prefix + c.suffix);
-    game_.addScene(c.prefix + c.suffix,
-                   boardScene(c.prefix, c.suffix,
-                              piecesOf(c.prefix + "piecesScript" + c.suffix, c.pieces)));
+    game_.addScene(
+        c.prefix + c.suffix,
+        boardScene(c.prefix, c.suffix, piecesOf(c.prefix + "piecesScript" + c.suffix, c.pieces)));
     game_.restart();
     start(c.prefix + c.suffix);
     for (int i = 1; i <= c.pieces; ++i)

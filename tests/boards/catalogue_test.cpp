@@ -10,7 +10,9 @@
 namespace pa::boards {
 namespace {
 
-bool fixed(float a, float b) { return a == b; }
+bool fixed(float a, float b) {
+  return a == b;
+}
 
 TEST(Catalogue, ChainRunsFromMexicoThroughEveryCountryToLevels) {
   std::set<std::string_view> scenes, prefixes;

@@ -51,7 +51,8 @@ TEST(SceneFile, EveryFaultNamesTheFileObjectAndField) {
   const Case cases[] = {
       {"bad JSON", R"({"objects": [)", {"scenes/scene0.json", "not valid JSON"}},
       {"no objects", R"({"things": []})", {"unknown key \"things\""}},
-      {"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+      {"unknown component",
+       R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
        {"object \"A\"", "unknown component \"Nope\""}},
       {"unknown field",
        R"({"objects": [{"name": "A", "components": [{"type": "AlgeriaGM", "Complete1": null}]}]})",
@@ -81,10 +82,12 @@ TEST(SceneFile, EveryFaultNamesTheFileObjectAndField) {
        R"({"objects": [{"name": "A", "components": [{"type": "PolandpiecesScript1", "edgeParticles": "/etc/passwd"}]}]})",
        {"must be a path inside the content folder"}},
       {"bad layer", R"({"objects": [{"name": "A", "layer": 40}]})", {"layer must be from 0 to 31"}},
-      {"short vector", R"({"objects": [{"name": "A", "position": [1, 2]}]})",
+      {"short vector",
+       R"({"objects": [{"name": "A", "position": [1, 2]}]})",
        {"object \"A\"", "[x, y, z]"}},
       {"nameless object", R"({"objects": [{"tag": "x"}]})", {"without a \"name\""}},
-      {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
+      {"unknown object key",
+       R"({"objects": [{"name": "A", "colour": 1}]})",
        {"unknown key \"colour\""}},
   };
   for (const Case& c : cases) {
@@ -138,9 +141,10 @@ TEST(SceneLoad, FailedLoadsLeaveTheCurrentSceneRunning) {
 TEST(BuildListFile, FaultsAreNamed) {
   EXPECT_THROW(BuildList::parse("[]", "build_list.json"), ContentError);
   EXPECT_THROW(BuildList::parse(R"({"scenes": [{"name": "a"}]})", "build_list.json"), ContentError);
-  EXPECT_THROW(BuildList::parse(R"({"scenes": [{"name": "a", "file": "x"}, {"name": "a", "file": "y"}]})",
-                                "build_list.json"),
-               ContentError);
+  EXPECT_THROW(
+      BuildList::parse(R"({"scenes": [{"name": "a", "file": "x"}, {"name": "a", "file": "y"}]})",
+                       "build_list.json"),
+      ContentError);
   const auto list = BuildList::parse(R"({"scenes": [{"name": "MCITY 1", "file": "x"}]})", "b");
   EXPECT_EQ(list.indexOf("MCITY 1"), 0);
   EXPECT_EQ(list.indexOf("MCITY  1"), std::nullopt);

@@ -41,7 +41,9 @@ class Blinker : public Component {
 const Registry& registry() {
   static const Registry* r = [] {
     auto* reg = new Registry;
-    reg->add<Blinker>("Blinker").method("ping", &Blinker::ping).method("pingWith", &Blinker::pingWith);
+    reg->add<Blinker>("Blinker")
+        .method("ping", &Blinker::ping)
+        .method("pingWith", &Blinker::pingWith);
     return reg;
   }();
   return *r;

@@ -69,7 +69,7 @@ TEST_F(WorldTest, ReferenceToDestroyedObjectIsAbsentEvenAfterItsSlotIsReused) {
   EXPECT_FALSE(world().alive(a));
   world().collectGarbage();
   const ObjectRef b = world().createObject("b").ref();
-  EXPECT_EQ(b.index, a.index);  // the slot came back ...
+  EXPECT_EQ(b.index, a.index);     // the slot came back ...
   EXPECT_FALSE(world().alive(a));  // ... but not the old reference
   EXPECT_TRUE(world().alive(b));
   world().destroy(a);  // destroying a dead reference is harmless

@@ -1,0 +1,55 @@
+#include "platform/physics_bodies.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/world.h"
+
+namespace pa {
+
+void BoxCollider3D::worldBounds(Vec3& min, Vec3& max) const {
+  const Vec3 s = object().lossyScale();
+  const Vec3 c = object().localToWorld(center);
+  const Vec3 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f,
+                  std::fabs(size.z * s.z) * 0.5f};
+  min = c - half;
+  max = c + half;
+}
+
+std::vector<PhysicsStepper::Entry> PhysicsStepper::step(World& world, float dt) {
+  std::vector<Rigidbody2D*> bodies;
+  std::vector<BoxCollider3D*> colliders;
+  for (Component* c : world.activeComponents()) {
+    if (auto* b = dynamic_cast<Rigidbody2D*>(c)) bodies.push_back(b);
+    if (auto* b = dynamic_cast<BoxCollider3D*>(c)) colliders.push_back(b);
+  }
+  for (Rigidbody2D* b : bodies) {
+    if (b->velocity == Vec2{}) continue;
+    const Vec3 p = b->object().position();
+    b->object().setPosition({p.x + b->velocity.x * dt, p.y + b->velocity.y * dt, p.z});
+  }
+
+  std::vector<Entry> entries;
+  std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+  for (BoxCollider3D* t : colliders) {
+    if (!t->isTrigger) continue;
+    Vec3 tmin, tmax;
+    t->worldBounds(tmin, tmax);
+    for (BoxCollider3D* o : colliders) {
+      if (o == t || &o->object() == &t->object()) continue;
+      Vec3 omin, omax;
+      o->worldBounds(omin, omax);
+      const bool overlap = tmin.x <= omax.x && omin.x <= tmax.x && tmin.y <= omax.y &&
+                           omin.y <= tmax.y && tmin.z <= omax.z && omin.z <= tmax.z;
+      if (!overlap) continue;
+      const auto key = std::make_pair(t->serial(), o->serial());
+      now.insert(key);
+      if (!touching_.count(key)) entries.push_back({t->objectRef(), o->objectRef()});
+    }
+  }
+  touching_ = std::move(now);
+  return entries;
+}
+
+}  // namespace pa

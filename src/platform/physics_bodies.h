@@ -1,0 +1,48 @@
+// Moving bodies and trigger volumes: 2D rigid bodies that their velocity moves each physics
+// step, and 3D box colliders whose triggers report entries.
+//
+// Trigger entries are found during the physics step and buffered; the runtime delivers them
+// afterwards, at one point of the frame, so that no component runs in the middle of the step.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace pa {
+
+class World;
+
+class Rigidbody2D : public Component {
+ public:
+  Vec2 velocity;  // world units per second
+};
+
+class BoxCollider3D : public Component {
+ public:
+  Vec3 center;         // local units
+  Vec3 size{1, 1, 1};  // full extents, local units (the object's scale applies)
+  bool isTrigger = false;
+
+  // The world-space box, axis-aligned (rotation is ignored: triggers are upright boxes).
+  void worldBounds(Vec3& min, Vec3& max) const;
+};
+
+// One step: moves bodies, then finds colliders that entered triggers since the last step.
+class PhysicsStepper {
+ public:
+  struct Entry {
+    ObjectRef trigger;  // the trigger's object
+    ObjectRef other;    // the object whose collider entered
+  };
+  std::vector<Entry> step(World& world, float dt);
+
+ private:
+  std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;  // component serials
+};
+
+}  // namespace pa

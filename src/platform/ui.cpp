@@ -1,0 +1,70 @@
+#include "platform/ui.h"
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+#include "platform/registry.h"
+#include "platform/runtime.h"
+
+namespace pa {
+
+ScreenRect UiElement::screenRect() const {
+  ScreenRect parent{{0, 0}, runtime().screenSize()};
+  for (GameObject* o = runtime().world().resolve(object().parent()); o;
+       o = runtime().world().resolve(o->parent())) {
+    if (auto* e = o->getComponent<UiElement>()) {
+      parent = e->screenRect();
+      break;
+    }
+  }
+  const Vec2 extent = parent.max - parent.min;
+  const Vec2 centre{parent.min.x + anchor.x * extent.x + offset.x,
+                    parent.min.y + anchor.y * extent.y + offset.y};
+  return {centre - size * 0.5f, centre + size * 0.5f};
+}
+
+bool Button::click() {
+  if (!interactable || !enabled() || !object().activeInHierarchy()) return false;
+  invoke(onClick, runtime().world());
+  // A handler may add or remove handlers; run the ones present at the click.
+  const auto handlers = listeners_;
+  for (const auto& h : handlers) h();
+  return true;
+}
+
+void Scrollbar::setValue(float v) {
+  value = std::clamp(v, 0.0f, 1.0f);
+}
+
+void invoke(const BoundEvent& event, World& world) {
+  for (const BoundCall& call : event) {
+    GameObject* o = world.resolve(call.object);
+    if (!o || call.slot >= o->components().size() || !call.method) continue;
+    call.method->call(*o->components()[call.slot], call.argument.value_or(0));
+  }
+}
+
+namespace {
+template <class T>
+ClassBuilder<T> element(Registry& registry, const char* name) {
+  auto b = registry.add<T>(name);
+  b.field("anchor", &UiElement::anchor)
+      .field("offset", &UiElement::offset)
+      .field("size", &UiElement::size);
+  return b;
+}
+}  // namespace
+
+void registerUiComponents(Registry& registry) {
+  element<Image>(registry, "Image").field("sprite", &Image::sprite).field("color", &Image::color);
+  element<Text>(registry, "Text")
+      .field("text", &Text::text)
+      .field("fontSize", &Text::fontSize)
+      .field("color", &Text::color);
+  element<Button>(registry, "Button")
+      .field("interactable", &Button::interactable)
+      .field("onClick", &Button::onClick);
+  element<Scrollbar>(registry, "Scrollbar").field("value", &Scrollbar::value);
+}
+
+}  // namespace pa
