@@ -1,10 +1,12 @@
 #include "platform/builtin_components.h"
 
+#include "platform/audio.h"
 #include "platform/colliders.h"
 #include "platform/physics_bodies.h"
 #include "platform/registry.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
+#include "platform/video.h"
 
 namespace pa {
 
@@ -49,6 +51,15 @@ void registerBuiltinComponents(Registry& registry) {
       .field("center", &BoxCollider3D::center)
       .field("size", &BoxCollider3D::size)
       .field("isTrigger", &BoxCollider3D::isTrigger);
+  registry.add<AudioSource>("AudioSource")
+      .field("clip", &AudioSource::clip)
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("loop", &AudioSource::loop)
+      .field("volume", &AudioSource::volume);
+  registry.add<VideoPlayer>("VideoPlayer")
+      .field("clip", &VideoPlayer::clip)
+      .field("playOnAwake", &VideoPlayer::playOnAwake)
+      .field("isLooping", &VideoPlayer::isLooping);
   registerUiComponents(registry);
 }
 

@@ -11,6 +11,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -34,6 +36,17 @@ class ContentLoader {
   std::shared_ptr<const ObjectTree> loadScene(const std::string& file);
   // A template file (one root object), relative to the content folder; cached.
   TemplateRef loadTemplate(const std::string& file);
+  // An asset of type T (see asset.h), loaded once per file and shared.
+  template <class T>
+  std::shared_ptr<const T> loadAsset(const std::string& file) {
+    const auto key = std::make_pair(std::type_index(typeid(T)), file);
+    if (auto it = assets_.find(key); it != assets_.end())
+      return std::static_pointer_cast<const T>(it->second);
+    std::shared_ptr<const T> asset = T::load(*this, file);
+    assets_.emplace(key, asset);
+    return asset;
+  }
+
   // Checks a tree given as JSON text; `file` names it in messages.
   ObjectTree parseTree(const std::string& text, const std::string& file);
 
@@ -51,6 +64,7 @@ class ContentLoader {
   std::map<std::string, std::shared_ptr<const ObjectTemplate>> templates_;
   std::set<std::string> templatesInProgress_;
   std::map<std::string, std::shared_ptr<const ObjectTree>> scenes_;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> assets_;
 };
 
 }  // namespace pa

@@ -39,8 +39,9 @@ struct DescCall {
 using DescEvent = std::vector<DescCall>;
 using TemplateRef = std::shared_ptr<const ObjectTemplate>;
 
-using DescValue = std::variant<bool, std::int32_t, float, std::string, Vec2, Vec3, Color, DescRef,
-                               std::vector<DescRef>, TemplateRef, Paths, DescEvent>;
+using DescValue =
+    std::variant<bool, std::int32_t, float, std::string, Vec2, Vec3, Color, DescRef,
+                 std::vector<DescRef>, TemplateRef, Paths, DescEvent, std::shared_ptr<const void>>;
 
 struct ComponentDesc {
   const ClassInfo* cls = nullptr;

@@ -16,13 +16,16 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/asset.h"
 #include "platform/component.h"
+#include "platform/content_loader.h"
 #include "platform/object_ref.h"
 #include "platform/object_template.h"
 #include "platform/ui.h"
 
 namespace pa {
 
+class ContentLoader;
 class World;
 
 enum class FieldKind {
@@ -40,6 +43,7 @@ enum class FieldKind {
   Template,       // a template file, relative to the content folder
   Paths,          // a list of closed paths of [x, y] points
   Event,          // designer-bound calls: [{"target", "component", "method", "argument"}]
+  Asset,          // a sound, video, sprite or other asset file, relative to the content folder
 };
 
 const char* fieldKindName(FieldKind kind);
@@ -51,9 +55,10 @@ struct ComponentHandle {
   ObjectRef object;
   std::uint32_t slot = 0;
 };
-using FieldValue = std::variant<bool, std::int32_t, float, std::string, Vec2, Vec3, Color,
-                                ObjectRef, std::vector<ObjectRef>, ComponentHandle,
-                                std::vector<ComponentHandle>, TemplateRef, Paths, BoundEvent>;
+using FieldValue =
+    std::variant<bool, std::int32_t, float, std::string, Vec2, Vec3, Color, ObjectRef,
+                 std::vector<ObjectRef>, ComponentHandle, std::vector<ComponentHandle>, TemplateRef,
+                 Paths, BoundEvent, std::shared_ptr<const void>>;
 
 struct FieldInfo {
   std::string name;
@@ -61,6 +66,8 @@ struct FieldInfo {
   // For component references: whether a component is of the field's type.
   std::function<bool(const Component&)> accepts;
   std::string acceptsName;  // the C++ type a component reference expects, for messages
+  // For assets: loads (or finds in the cache) the file; throws ContentError.
+  std::function<std::shared_ptr<const void>(ContentLoader&, const std::string&)> loadAsset;
   std::function<void(Component&, const FieldValue&)> assign;
 };
 
@@ -134,6 +141,11 @@ template <>
 struct FieldTraits<BoundEvent> {
   static constexpr FieldKind kind = FieldKind::Event;
 };
+template <AssetType T>
+struct FieldTraits<std::shared_ptr<const T>> {
+  static constexpr FieldKind kind = FieldKind::Asset;
+  using Target = T;
+};
 template <class T>
 struct FieldTraits<Ref<T>> {
   static constexpr FieldKind kind = FieldKind::Component;
@@ -172,6 +184,16 @@ class ClassBuilder {
         out.clear();
         for (const auto& h : std::get<std::vector<ComponentHandle>>(v))
           out.push_back(Ref<Target>{h.object, h.slot});
+      };
+    } else if constexpr (Traits::kind == FieldKind::Asset) {
+      using Target = typename Traits::Target;
+      f.acceptsName = readableTypeName(typeid(Target));
+      f.loadAsset = [](ContentLoader& content, const std::string& file) {
+        return std::shared_ptr<const void>(content.loadAsset<Target>(file));
+      };
+      f.assign = [member](Component& c, const FieldValue& v) {
+        static_cast<T&>(c).*member =
+            std::static_pointer_cast<const Target>(std::get<std::shared_ptr<const void>>(v));
       };
     } else {
       f.assign = [member](Component& c, const FieldValue& v) {

@@ -200,6 +200,7 @@ void Runtime::frame(std::optional<float> delta) {
   routines_.step(time_, frameCount_);
   deliverTriggers(stepper_.step(world_, deltaTime_));
   world_.collectGarbage();
+  audio_.backend().update(time_);
   input_.endFrame();
 }
 

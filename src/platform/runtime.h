@@ -12,7 +12,8 @@
 //   5. resume routines and make delayed calls whose time has come;
 //   6. step physics (bodies move by their velocity), then deliver the trigger entries found;
 //   7. free the objects destroyed during the frame;
-//   8. clear the pointer's went-down and went-up edges.
+//   8. let the audio backend retire voices that have ended;
+//   9. clear the pointer's went-down and went-up edges.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/audio.h"
 #include "platform/build_list.h"
 #include "platform/content_loader.h"
 #include "platform/input.h"
@@ -70,6 +72,7 @@ class Runtime {
   Input& input() { return input_; }
   Physics2D& physics() { return physics_; }
   ContentLoader& content() { return content_; }
+  AudioSystem& audio() { return audio_; }
 
   // Time: the delta of the current frame, the game time at its start plus that delta, and the
   // number of frames run so far.
@@ -138,6 +141,7 @@ class Runtime {
   std::unique_ptr<Clock> clock_;
   SharedRandom random_;
   Input input_;
+  AudioSystem audio_;
   ContentLoader content_;
   BuildList buildList_;
   // Declared before the world, so that they outlive the objects that refer to them.

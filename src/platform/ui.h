@@ -16,6 +16,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_ref.h"
+#include "platform/sprite.h"
 
 namespace pa {
 
@@ -48,7 +49,7 @@ class UiElement : public Component {
 
 class Image : public UiElement {
  public:
-  std::string sprite;  // a sprite file in the content folder, or empty for a plain colour
+  Asset<Sprite> sprite;  // none: a plain colour
   Color color;
 };
 
