@@ -253,6 +253,17 @@ ObjectTree ContentLoader::parseTree(const std::string& textIn, const std::string
   return parseJson(doc, file);
 }
 
+std::shared_ptr<const void> ContentLoader::asset(const FieldInfo& f, const json& value,
+                                                 const void* where) {
+  const Where& w = *static_cast<const Where*>(where);
+  const std::string& name = text(value, w, "an asset file name");
+  try {
+    return f.loadAsset(*this, name);
+  } catch (const ContentError& e) {
+    w.fail(std::string("asset \"") + name + "\" failed: " + e.what());
+  }
+}
+
 ObjectTree ContentLoader::parseJson(const json& doc, const std::string& file) {
   Where top{file, {}, {}, {}};
   if (!doc.is_object()) top.fail("the file must hold a JSON object with \"objects\"");

@@ -21,6 +21,7 @@
 namespace pa {
 
 class Registry;
+struct FieldInfo;
 
 class ContentError : public std::runtime_error {
  public:
@@ -58,6 +59,9 @@ class ContentLoader {
 
  private:
   ObjectTree parseJson(const nlohmann::json& doc, const std::string& file);
+  // Loads an asset field's file; `where` is the check's position, for the message.
+  std::shared_ptr<const void> asset(const FieldInfo& f, const nlohmann::json& value,
+                                    const void* where);
 
   const Registry& registry_;
   std::filesystem::path root_;

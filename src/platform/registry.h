@@ -44,6 +44,7 @@ enum class FieldKind {
   Paths,          // a list of closed paths of [x, y] points
   Event,          // designer-bound calls: [{"target", "component", "method", "argument"}]
   Asset,          // a sound, video, sprite or other asset file, relative to the content folder
+  AssetList,      // a list of such files
 };
 
 const char* fieldKindName(FieldKind kind);
@@ -146,6 +147,11 @@ struct FieldTraits<std::shared_ptr<const T>> {
   static constexpr FieldKind kind = FieldKind::Asset;
   using Target = T;
 };
+template <AssetType T>
+struct FieldTraits<std::vector<std::shared_ptr<const T>>> {
+  static constexpr FieldKind kind = FieldKind::AssetList;
+  using Target = T;
+};
 template <class T>
 struct FieldTraits<Ref<T>> {
   static constexpr FieldKind kind = FieldKind::Component;
@@ -185,16 +191,25 @@ class ClassBuilder {
         for (const auto& h : std::get<std::vector<ComponentHandle>>(v))
           out.push_back(Ref<Target>{h.object, h.slot});
       };
-    } else if constexpr (Traits::kind == FieldKind::Asset) {
+    } else if constexpr (Traits::kind == FieldKind::Asset || Traits::kind == FieldKind::AssetList) {
       using Target = typename Traits::Target;
       f.acceptsName = readableTypeName(typeid(Target));
       f.loadAsset = [](ContentLoader& content, const std::string& file) {
         return std::shared_ptr<const void>(content.loadAsset<Target>(file));
       };
-      f.assign = [member](Component& c, const FieldValue& v) {
-        static_cast<T&>(c).*member =
-            std::static_pointer_cast<const Target>(std::get<std::shared_ptr<const void>>(v));
-      };
+      if constexpr (Traits::kind == FieldKind::Asset) {
+        f.assign = [member](Component& c, const FieldValue& v) {
+          static_cast<T&>(c).*member =
+              std::static_pointer_cast<const Target>(std::get<std::shared_ptr<const void>>(v));
+        };
+      } else {
+        f.assign = [member](Component& c, const FieldValue& v) {
+          auto& out = static_cast<T&>(c).*member;
+          out.clear();
+          for (const auto& a : std::get<std::vector<std::shared_ptr<const void>>>(v))
+            out.push_back(std::static_pointer_cast<const Target>(a));
+        };
+      }
     } else {
       f.assign = [member](Component& c, const FieldValue& v) {
         static_cast<T&>(c).*member = std::get<M>(v);
