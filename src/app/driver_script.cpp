@@ -94,7 +94,7 @@ ParseResult parseScript(const std::string& text) {
       if (ok) {
         c.what = w[1];
         const bool needsArg = c.what == "object" || c.what == "counter" || c.what == "setting";
-        const bool noArg = c.what == "log" || c.what == "scene";
+        const bool noArg = c.what == "log" || c.what == "scene" || c.what == "audio";
         ok = (needsArg && w.size() == 3) || (noArg && w.size() == 2);
         if (ok && needsArg) c.path = w[2];
       }

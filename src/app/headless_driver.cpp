@@ -12,6 +12,7 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
+#include "platform/video.h"
 
 namespace pa::driver {
 
@@ -154,6 +155,16 @@ void HeadlessDriver::query(const Command& c) {
         j["Selected"] = p->Selected;
         j["home"] = vec(p->homePosition());
       }
+      if (auto* t = o->getComponent<Text>()) j["text"] = t->text;
+      if (auto* b = o->getComponent<Button>()) j["interactable"] = b->interactable;
+      if (auto* img = o->getComponent<Image>()) {
+        j["color"] = json::array({img->color.r, img->color.g, img->color.b, img->color.a});
+        if (img->sprite) j["sprite"] = img->sprite->name();
+      }
+      if (auto* v = o->getComponent<VideoPlayer>()) {
+        j["videoClip"] = v->clip ? json(v->clip->name()) : json(nullptr);
+        j["videoPlaying"] = v->isPlaying();
+      }
       json comps = json::array();
       for (const auto& comp : o->components()) comps.push_back(comp->className());
       j["components"] = comps;
@@ -165,6 +176,19 @@ void HeadlessDriver::query(const Command& c) {
     } else {
       j["error"] = "no completion monitor class \"" + c.path + "\"";
     }
+  } else if (c.what == "audio") {
+    json events = json::array();
+    if (auto* rec = rt_.audio().recording()) {
+      for (const auto& e : rec->events()) {
+        static const char* kinds[] = {"play", "stop", "pause", "resume"};
+        events.push_back({{"kind", kinds[static_cast<int>(e.kind)]},
+                          {"time", e.time},
+                          {"clip", e.clip},
+                          {"loop", e.loop}});
+      }
+    }
+    j["paused"] = rt_.audio().paused();
+    j["events"] = events;
   } else if (c.what == "log") {
     j["lines"] = rt_.log().infoTexts();
   } else if (c.what == "scene") {
