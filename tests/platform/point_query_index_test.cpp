@@ -11,6 +11,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #define BOOST_ALLOW_DEPRECATED_HEADERS  // Boost 1.74 includes one of its own deprecated headers
