@@ -183,18 +183,24 @@ bool build(Collider& c, const ColliderShape& shape, const Placement2D& placement
       break;
     }
     case ColliderShape::Kind::Polygon: {
-      if (shape.paths.empty()) return false;
+      // A bad path (a sliver island of simplified map data) is left out on its own, so that
+      // the rest of the piece can still be picked; with no good path the collider is degenerate.
       c.rings.resize(shape.paths.size());
       c.outlines.resize(shape.paths.size());
-      for (std::size_t i = 0; i < shape.paths.size(); ++i) {
-        if (!setRing(c.rings[i], shape.paths[i])) return false;
-        c.outlines[i].assign(c.rings[i].begin(), c.rings[i].end());
-        c.outlines[i].push_back(c.rings[i].front());
-        for (const LocalPoint& p : c.rings[i]) {
+      std::size_t good = 0;
+      for (const auto& path : shape.paths) {
+        if (!setRing(c.rings[good], path)) continue;
+        c.outlines[good].assign(c.rings[good].begin(), c.rings[good].end());
+        c.outlines[good].push_back(c.rings[good].front());
+        for (const LocalPoint& p : c.rings[good]) {
           const auto [wx, wy] = forward(p.x(), p.y());
           world.add(wx, wy);
         }
+        ++good;
       }
+      c.rings.resize(good);
+      c.outlines.resize(good);
+      if (good == 0) return false;
       break;
     }
   }

@@ -317,12 +317,19 @@ TEST_P(DegenerateCollider, IsStoredButNeverHit) {
   EXPECT_EQ(index.size(), 1u);
 }
 
+// A sliver island must not make the rest of a map piece unpickable.
+TEST(PointQueryIndex, BadPathIsLeftOutAndTheGoodPathsStillHit) {
+  PointQueryIndex index;
+  index.set(1, polygon({{}, {{5, 5}, {6, 6}}, square({0, 0}, 2)}), {}, 0);
+  EXPECT_EQ(index.colliderAt({0.5f, 0.5f}, 0), 1u);
+  EXPECT_EQ(index.colliderAt({5.5f, 5.5f}, 0), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DegenerateCollider,
     testing::Values(
         DegenerateCase{"EmptyPathList", polygon({}), {}},
         DegenerateCase{"PathOfTwoPoints", polygon({{{0, 0}, {1, 1}}}), {}},
-        DegenerateCase{"GoodPathBesideAnEmptyOne", polygon({square({0, 0}, 2), {}}), {}},
         DegenerateCase{
             "TriangleClosedBackToAPairOfPoints", polygon({{{0, 0}, {1, 0}, {0, 0}}}), {}},
         DegenerateCase{"ThreeCollinearPoints", polygon({{{-1, -1}, {0, 0}, {1, 1}}}), {}},
