@@ -377,6 +377,17 @@ ObjectTree ContentLoader::parseJson(const json& doc, const std::string& file) {
           case FieldKind::Event:
             v = b.event(value, w);
             break;
+          case FieldKind::Asset:
+            v = isNull ? std::shared_ptr<const void>{} : asset(*f, value, &w);
+            break;
+          case FieldKind::AssetList: {
+            if (!value.is_array()) w.fail("expected a list of asset file names");
+            std::vector<std::shared_ptr<const void>> list;
+            for (const auto& e : value)
+              list.push_back(e.is_null() ? std::shared_ptr<const void>{} : asset(*f, e, &w));
+            v = std::move(list);
+            break;
+          }
         }
         cd.fields.emplace_back(f, std::move(v));
       }

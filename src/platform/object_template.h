@@ -41,7 +41,8 @@ using TemplateRef = std::shared_ptr<const ObjectTemplate>;
 
 using DescValue =
     std::variant<bool, std::int32_t, float, std::string, Vec2, Vec3, Color, DescRef,
-                 std::vector<DescRef>, TemplateRef, Paths, DescEvent, std::shared_ptr<const void>>;
+                 std::vector<DescRef>, TemplateRef, Paths, DescEvent, std::shared_ptr<const void>,
+                 std::vector<std::shared_ptr<const void>>>;
 
 struct ComponentDesc {
   const ClassInfo* cls = nullptr;

@@ -35,6 +35,12 @@ const char* fieldKindName(FieldKind kind) {
       return "a template file name";
     case FieldKind::Paths:
       return "a list of paths of [x, y] points";
+    case FieldKind::Event:
+      return "a list of calls {\"target\", \"component\", \"method\", \"argument\"}";
+    case FieldKind::Asset:
+      return "an asset file name";
+    case FieldKind::AssetList:
+      return "a list of asset file names";
   }
   return "a value";
 }

@@ -59,7 +59,8 @@ struct ComponentHandle {
 using FieldValue =
     std::variant<bool, std::int32_t, float, std::string, Vec2, Vec3, Color, ObjectRef,
                  std::vector<ObjectRef>, ComponentHandle, std::vector<ComponentHandle>, TemplateRef,
-                 Paths, BoundEvent, std::shared_ptr<const void>>;
+                 Paths, BoundEvent, std::shared_ptr<const void>,
+                 std::vector<std::shared_ptr<const void>>>;
 
 struct FieldInfo {
   std::string name;
@@ -172,7 +173,9 @@ class ClassBuilder {
   template <class M, class C>
   requires std::is_base_of_v<C, T> ClassBuilder& field(std::string name, M C::*member) {
     using Traits = detail::FieldTraits<M>;
-    FieldInfo f{std::move(name), Traits::kind, {}, {}, {}};
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = Traits::kind;
     if constexpr (Traits::kind == FieldKind::Component) {
       using Target = typename Traits::Target;
       f.accepts = [](const Component& c) { return dynamic_cast<const Target*>(&c) != nullptr; };
