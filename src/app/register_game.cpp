@@ -4,6 +4,7 @@
 #include "platform/builtin_components.h"
 #include "platform/registry.h"
 #include "progress/register_progress.h"
+#include "quiz/register_quiz.h"
 
 namespace pa {
 
@@ -11,6 +12,7 @@ void registerGame(Registry& registry) {
   registerBuiltinComponents(registry);
   boards::registerBoards(registry);
   progress::registerProgress(registry);
+  quiz::registerQuiz(registry);
 }
 
 }  // namespace pa

@@ -1,9 +1,41 @@
 #include "progress/register_progress.h"
 
 #include "platform/registry.h"
+#include "progress/buttonreset.h"
+#include "progress/level_enable.h"
+#include "progress/level_manager.h"
+#include "progress/level_script.h"
+#include "progress/levelcleared.h"
+#include "progress/move_to_next_level.h"
+#include "progress/repeated.h"
+#include "progress/scene_button.h"
+#include "progress/swip_level.h"
 
 namespace pa::progress {
 
-void registerProgress(Registry&) {}
+void registerProgress(Registry& registry) {
+  for (const SceneButtonRow& row : sceneButtonTable()) {
+    registry
+        .add<SceneButton>(row.className,
+                          [scene = row.scene] { return std::make_unique<SceneButton>(scene); })
+        .method("backTomainMenu", &SceneButton::backTomainMenu);
+  }
+  registry.add<Quit>("Quit").method("quit", &Quit::quit);
+
+  registry.add<LevelEnable>("LevelEnable")
+      .method("disableAll", &LevelEnable::disableAll)
+      .method("playerLevel", &LevelEnable::playerLevel);
+  registry.add<Levelcleared>("Levelcleared").method("LevelCleared", &Levelcleared::LevelCleared);
+  registry.add<LevelManager>("LevelManager")
+      .field("buttons", &LevelManager::buttons)
+      .method("LoadLevel", &LevelManager::LoadLevel);
+  registry.add<LevelScript>("LevelScript").method("Pass", &LevelScript::Pass);
+  registry.add<MoveToNextLevel>("MoveToNextLevel")
+      .field("nextSceneLoad", &MoveToNextLevel::nextSceneLoad);
+
+  registry.add<Swip_Level>("Swip_Level").field("scrollbar", &Swip_Level::scrollbar);
+  registry.add<Repeated>("Repeated").method("Reposition", &Repeated::Reposition);
+  registry.add<Buttonreset>("Buttonreset").field("startPosition", &Buttonreset::startPosition);
+}
 
 }  // namespace pa::progress

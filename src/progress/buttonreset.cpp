@@ -1,0 +1,11 @@
+#include "progress/buttonreset.h"
+
+#include "platform/game_object.h"
+
+namespace pa::progress {
+
+void Buttonreset::onCreate() {
+  startPosition = object().position();
+}
+
+}  // namespace pa::progress

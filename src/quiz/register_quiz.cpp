@@ -1,0 +1,47 @@
+#include "quiz/register_quiz.h"
+
+#include "platform/audio.h"
+#include "platform/registry.h"
+#include "platform/ui.h"
+#include "platform/video.h"
+#include "quiz/category_btn_script.h"
+#include "quiz/quiz_game_ui.h"
+#include "quiz/quiz_manager.h"
+
+namespace pa::quiz {
+
+void registerQuiz(Registry& registry) {
+  registry.add<QuizManager>("QuizManager")
+      .field("quizGameUI", &QuizManager::quizGameUI)
+      .field("quizDataList", &QuizManager::quizDataList)
+      .field("timeInSeconds", &QuizManager::timeInSeconds)
+      // The delayed call after an answer finds it by this name.
+      .method("SelectQuestion", &QuizManager::SelectQuestion);
+
+  registry.add<QuizGameUI>("QuizGameUI")
+      .field("quizManager", &QuizGameUI::quizManager)
+      .field("categoryBtnPrefab", &QuizGameUI::categoryBtnPrefab)
+      .field("scrollHolder", &QuizGameUI::scrollHolder)
+      .field("scoreText", &QuizGameUI::scoreText)
+      .field("timerText", &QuizGameUI::timerText)
+      .field("lifeImageList", &QuizGameUI::lifeImageList)
+      .field("gameOverPanel", &QuizGameUI::gameOverPanel)
+      .field("mainMenu", &QuizGameUI::mainMenu)
+      .field("gamePanel", &QuizGameUI::gamePanel)
+      .field("correctCol", &QuizGameUI::correctCol)
+      .field("wrongCol", &QuizGameUI::wrongCol)
+      .field("normalCol", &QuizGameUI::normalCol)
+      .field("questionImg", &QuizGameUI::questionImg)
+      .field("questionVideo", &QuizGameUI::questionVideo)
+      .field("questionAudio", &QuizGameUI::questionAudio)
+      .field("questionInfoText", &QuizGameUI::questionInfoText)
+      .field("options", &QuizGameUI::options)
+      .method("RestryButton", &QuizGameUI::RestryButton);
+
+  registry.add<CategoryBtnScript>("CategoryBtnScript")
+      .field("categoryTitleText", &CategoryBtnScript::categoryTitleText)
+      .field("scoreText", &CategoryBtnScript::scoreText)
+      .field("btn", &CategoryBtnScript::btn);
+}
+
+}  // namespace pa::quiz

@@ -1,0 +1,11 @@
+// Registers the quiz classes that scene files name: QuizManager, QuizGameUI and
+// CategoryBtnScript, with their designer fields and the methods called by name.
+#pragma once
+
+namespace pa {
+class Registry;
+}
+
+namespace pa::quiz {
+void registerQuiz(Registry& registry);
+}
