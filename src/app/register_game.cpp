@@ -5,6 +5,7 @@
 #include "platform/registry.h"
 #include "progress/register_progress.h"
 #include "quiz/register_quiz.h"
+#include "services/register_services.h"
 
 namespace pa {
 
@@ -13,6 +14,7 @@ void registerGame(Registry& registry) {
   boards::registerBoards(registry);
   progress::registerProgress(registry);
   quiz::registerQuiz(registry);
+  services::registerServices(registry);
 }
 
 }  // namespace pa
