@@ -4,6 +4,7 @@
 #include "platform/colliders.h"
 #include "platform/physics_bodies.h"
 #include "platform/registry.h"
+#include "platform/renderers.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/video.h"
@@ -60,6 +61,16 @@ void registerBuiltinComponents(Registry& registry) {
       .field("clip", &VideoPlayer::clip)
       .field("playOnAwake", &VideoPlayer::playOnAwake)
       .field("isLooping", &VideoPlayer::isLooping);
+  registry.add<ShapeRenderer>("ShapeRenderer")
+      .field("triangles", &ShapeRenderer::triangles)
+      .field("outlines", &ShapeRenderer::outlines)
+      .field("fillColor", &ShapeRenderer::fillColor)
+      .field("outlineColor", &ShapeRenderer::outlineColor)
+      .field("outlineWidth", &ShapeRenderer::outlineWidth);
+  registry.add<SpriteRenderer>("SpriteRenderer")
+      .field("sprite", &SpriteRenderer::sprite)
+      .field("color", &SpriteRenderer::color)
+      .field("size", &SpriteRenderer::size);
   registerUiComponents(registry);
 }
 
