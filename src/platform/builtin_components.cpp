@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "platform/renderers.h"
 #include "platform/runtime.h"
+#include "platform/scroll_view.h"
 #include "platform/ui.h"
 #include "platform/video.h"
 
@@ -72,6 +73,7 @@ void registerBuiltinComponents(Registry& registry) {
       .field("color", &SpriteRenderer::color)
       .field("size", &SpriteRenderer::size);
   registerUiComponents(registry);
+  registerScrollView(registry);
 }
 
 }  // namespace pa
