@@ -2,6 +2,7 @@
 
 #include "platform/audio.h"
 #include "platform/colliders.h"
+#include "platform/designer_helpers.h"
 #include "platform/physics_bodies.h"
 #include "platform/registry.h"
 #include "platform/renderers.h"
@@ -74,6 +75,7 @@ void registerBuiltinComponents(Registry& registry) {
       .field("size", &SpriteRenderer::size);
   registerUiComponents(registry);
   registerScrollView(registry);
+  registerDesignerHelpers(registry);
 }
 
 }  // namespace pa
