@@ -141,15 +141,22 @@ class Player {
     return fail("no completion button came on") == 0;
   }
 
+  // A button to a scene not visited yet; the end scene only when nothing else leads on, since
+  // boards also offer a way back to the level select.
   GameObject* forwardButton() {
+    GameObject* toEnd = nullptr;
     for (Component* c : rt_.world().activeComponents()) {
       auto* b = dynamic_cast<Button*>(c);
       if (!b || !b->interactable || !b->enabled()) continue;
       const progress::SceneButton* sb = sceneButtonOf(rt_, *b);
       if (!sb) continue;
-      if (sb->target() == o_.endScene || !visited_.count(sb->target())) return &b->object();
+      if (sb->target() == o_.endScene) {
+        if (!toEnd) toEnd = &b->object();
+      } else if (!visited_.count(sb->target())) {
+        return &b->object();
+      }
     }
-    return nullptr;
+    return toEnd;
   }
 
   Runtime& rt_;

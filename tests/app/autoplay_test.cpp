@@ -57,20 +57,23 @@ TEST(Autoplay, PlaysEveryBoardOfTheChainToTheEndScene) {
   json mexico = board("Mexico", "", 4, false);
   mexico["objects"].push_back(completion("Complete", "MexicoPlay1"));
   json mcity = board("Mexico", "1", 9, true);
-  mcity["objects"].push_back(completion("Complete", "MexicoPlay11"));  // back: visited
-  mcity["objects"].push_back(completion("Complete1", "MexicoPlay"));   // on to Colombia
+  mcity["objects"].push_back(completion("Complete", "MexicoPlay"));  // on to Colombia
+  mcity["objects"].push_back(completion("Complete1", "Play1"));      // out to the end: not yet
+  json colombia = board("Colombia", "", 3, true);
+  colombia["objects"].push_back(completion("Complete", "MexicoPlay11"));  // back: visited
+  colombia["objects"].push_back(completion("Complete1", "Play1"));
   game.addScene("Mexico", mexico);
   game.addScene("MCITY 1", mcity);
-  game.addScene("Colombia", json{{"objects", json::array()}});
+  game.addScene("Colombia", colombia);
+  game.addScene("Levels", json{{"objects", json::array()}});
 
   std::ostringstream out;
-  driver::AutoplayOptions o;
-  o.endScene = "Colombia";
-  EXPECT_EQ(driver::autoplay(game.runtime(), out, o), 0) << out.str();
+  EXPECT_EQ(driver::autoplay(game.runtime(), out), 0) << out.str();
   EXPECT_THAT(out.str(), HasSubstr(R"("board":1,"country":"Mexico")"));
-  EXPECT_THAT(out.str(), HasSubstr(R"("pieces":9)"));
-  EXPECT_THAT(out.str(), HasSubstr(R"("autoplay":"done","boards":2)"));
-  EXPECT_EQ(game.runtime().activeSceneName(), "Colombia");
+  EXPECT_THAT(out.str(), HasSubstr(R"("board":2,"country":"Mexico","frames")"));
+  EXPECT_THAT(out.str(), HasSubstr(R"("board":1,"country":"Colombia")"));
+  EXPECT_THAT(out.str(), HasSubstr(R"("autoplay":"done","boards":3)"));
+  EXPECT_EQ(game.runtime().activeSceneName(), "Levels");
 }
 
 TEST(Autoplay, FailsWhenNoCompletionButtonLeadsOn) {
