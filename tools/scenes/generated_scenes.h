@@ -1,0 +1,29 @@
+// The scenes and the build list that make_scenes writes, and where they go in the build list.
+//
+// Build list: 0 "Menu"; then for each country n of the chain its country scene (first board) at
+// 2n - 1 and "MCITY n" (second board) at 2n; then "Levels", "MexicoCity1" and "GameScene". So a
+// second board's next build index is the next country's first board, and after USA's second
+// board comes "Levels".
+#pragma once
+
+#include <string>
+
+#include "scene_parts.h"
+
+namespace scenes {
+
+inline constexpr int kMenuIndex = 0;
+inline int countrySceneIndex(int country) {  // country 0..49
+  return 1 + 2 * country;
+}
+inline constexpr int kLevelsIndex = 101;
+inline constexpr int kMexicoCityIndex = 102;
+inline constexpr int kGameSceneIndex = 103;
+
+Json levelsScene();
+Json menuScene();
+Json mexicoCityScene();
+// The build list; board scene files are read from the boards tool's list.
+Json buildList(const Json& boardScenes);
+
+}  // namespace scenes

@@ -1,0 +1,101 @@
+// "Levels": the level select. Fifty country buttons on five pages of a swiped carousel; a
+// country's button is enabled once the country before it is cleared. Clouds and hills drift
+// behind it in strips that step back by one tile at a time, so they seem to go on for ever.
+#include <string>
+
+#include "boards/catalogue.h"
+#include "generated_scenes.h"
+
+namespace scenes {
+namespace {
+
+constexpr int kPerPage = 10;
+constexpr int kPages = pa::boards::kCountryCount / kPerPage;
+constexpr double kPageWidth = 1000, kViewHeight = 440;
+
+// A strip of shapes every `step` world units; its box collider's height is that step, which
+// is how far the strip moves back each time it has drifted one step to the left.
+Json strip(const std::string& name, double y, double step, Json shape, int tiles) {
+  Json children = Json::array();
+  for (int i = 0; i < tiles; ++i) {
+    Json tile = object("Tile " + std::to_string(i + 1), Json::array({shape}));
+    tile["position"] = {-12 + i * step, y, 0.0};
+    children.push_back(std::move(tile));
+  }
+  const double drift = 0.3;  // the strip's own speed, world units per second
+  Json o = object(name,
+                  Json::array({{{"type", "DrawGroup"}, {"drawOrder", -2}},
+                               {{"type", "BoxCollider2D"}, {"size", {step * 2, step}}},
+                               {{"type", "Rigidbody2D"}},
+                               {{"type", "Repeated"}},
+                               {{"type", "RepeatingCall"},
+                                {"interval", step / drift},
+                                {"onTime", Json::array({call(name, "Repeated", "Reposition")})}}}),
+                  std::move(children));
+  o["layer"] = 2;  // scenery: never under the pointer
+  return o;
+}
+
+Json levelButton(int country) {
+  const auto& row = pa::boards::kCatalogue[country];
+  const int page = country / kPerPage, slot = country % kPerPage;
+  const double x = -kPageWidth * (kPages - 1) / 2 + kPageWidth * page + (slot % 5 - 2) * 185.0;
+  const double y = slot < 5 ? 80 : -90;
+  const std::string label = std::to_string(row.chain) + ". " + std::string(row.scene);
+  return button("Level " + std::to_string(row.chain), label, {0.5, 0.5, x, y, 172, 120},
+                {0.16, 0.45, 0.7},
+                Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel",
+                                  countrySceneIndex(country))}),
+                Json::array({{{"type", "Buttonreset"}}}));
+}
+
+}  // namespace
+
+Json levelsScene() {
+  Json objects = Json::array();
+  objects.push_back(camera({0.58, 0.8, 0.95}));
+  objects.push_back(
+      strip("Clouds", 3.3, 3.0, ellipseShape(1.1, 0.45, {1, 1, 1}, {0.9, 0.93, 1}), 10));
+  objects.push_back(
+      strip("Hills", -4.4, 4.0, ellipseShape(2.4, 1.2, {0.45, 0.7, 0.4}, {0.35, 0.55, 0.3}), 9));
+
+  const double contentWidth = kPageWidth * kPages;
+  Json pages = Json::array(), levels = Json::array();
+  for (int p = 0; p < kPages; ++p) {
+    const double x = -kPageWidth * (kPages - 1) / 2 + kPageWidth * p;
+    Json page = object("Page " + std::to_string(p + 1),
+                       Json::array({image({1, 1, 1, 0.55}, {0.5, 0.5, x, 0, 960, kViewHeight})}));
+    page["scale"] = {0.8, 0.8, 1.0};
+    pages.push_back(std::move(page));
+  }
+  for (int c = 0; c < pa::boards::kCountryCount; ++c) levels.push_back(levelButton(c));
+
+  const Place whole{0.5, 0.5, 0, 0, contentWidth, kViewHeight};
+  Json content = object(
+      "Content", Json::array({image({1, 1, 1, 0}, whole)}),
+      Json::array(
+          {object("Pages",
+                  Json::array({image({1, 1, 1, 0}, whole),
+                               {{"type", "Swip_Level"}, {"scrollbar", "Scrollbar"}}}),
+                  std::move(pages)),
+           object("Levels", Json::array({image({1, 1, 1, 0}, whole), {{"type", "LevelEnable"}}}),
+                  std::move(levels))}));
+  objects.push_back(object(
+      "Levels View",
+      Json::array({placed(
+          {{"type", "ScrollView"}, {"content", "Levels View/Content"}, {"scrollbar", "Scrollbar"}},
+          {0.5, 0.5, 0, -10, kPageWidth, kViewHeight})}),
+      Json::array({std::move(content)})));
+  objects.push_back(
+      object("Scrollbar", Json::array({image({0.2, 0.3, 0.4, 0.6}, {0.5, 0, 0, 50, kPageWidth, 14}),
+                                       placed({{"type", "Scrollbar"}, {"value", 0}},
+                                              {0.5, 0, 0, 50, kPageWidth, 14})})));
+  objects.push_back(object("Title", Json::array({text("Choose a country", 44, {0.1, 0.2, 0.35},
+                                                      {0.5, 1, 0, -60, 700, 60})})));
+  objects.push_back(button(
+      "Menu", "Menu", {0, 1, 100, -50, 150, 56}, {0.85, 0.45, 0.2},
+      Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel", kMenuIndex)})));
+  return {{"objects", objects}};
+}
+
+}  // namespace scenes

@@ -1,0 +1,51 @@
+// make_scenes: writes the level select, the main menu, "MexicoCity1" and the build list into
+// the content folder. The board scenes come from the boards tool, which also lists them in
+// boards/board_scenes.json; "GameScene" (the quiz) is written by hand.
+//
+//   make_scenes [--content DIR]
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "generated_scenes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write(const fs::path& path, const scenes::Json& doc) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path);
+  out << doc.dump(1) << "\n";
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+  std::printf("wrote %s\n", path.string().c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path content = PA_SOURCE_DIR "/content";
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--content" && i + 1 < argc) {
+      content = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: make_scenes [--content DIR]\n");
+      return 2;
+    }
+  }
+  try {
+    std::ifstream boards(content / "boards" / "board_scenes.json");
+    if (!boards) throw std::runtime_error("no boards/board_scenes.json: run the boards tool first");
+    const scenes::Json boardScenes = scenes::Json::parse(boards);
+    write(content / "scenes" / "levels.json", scenes::levelsScene());
+    write(content / "scenes" / "menu.json", scenes::menuScene());
+    write(content / "scenes" / "mexico_city_1.json", scenes::mexicoCityScene());
+    write(content / "build_list.json", scenes::buildList(boardScenes));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_scenes: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,117 @@
+// The main menu ("Menu") and "MexicoCity1", a short ride through Mexico City to the quiz.
+#include <string>
+
+#include "generated_scenes.h"
+
+namespace scenes {
+namespace {
+
+// A button whose own scene-changing component handles its click.
+Json sceneButton(const std::string& name, const std::string& label, const std::string& cls,
+                 const Place& p, Rgba fill) {
+  return button(name, label, p, fill, Json::array({call(name, cls, "backTomainMenu")}),
+                Json::array({{{"type", cls}}}));
+}
+
+Json backgroundMusic() {
+  return object("Background Music", Json::array({{{"type", "AudioSource"},
+                                                  {"clip", "audio/music/background_loop.ogg"},
+                                                  {"playOnAwake", true},
+                                                  {"loop", true},
+                                                  {"volume", 0.5}},
+                                                 {{"type", "BGSoundScript"}}}));
+}
+
+// The notice shown when the network cannot be reached; hidden until then.
+Json connectivityNotice(const std::string& checker) {
+  Json notice =
+      object("Notice", Json::array({image({0.15, 0.15, 0.2, 0.92}, {0.5, 0.5, 0, 0, 560, 200})}),
+             Json::array({object(
+                 "Message", Json::array({text("", 26, {1, 1, 1}, {0.5, 0.5, 0, 20, 520, 120})}))}));
+  notice["active"] = false;
+  return object("Connectivity",
+                Json::array({{{"type", checker},
+                              {"alertText", "Connectivity/Notice/Message"},
+                              {"alert", "Connectivity/Notice"}}}),
+                Json::array({std::move(notice)}));
+}
+
+}  // namespace
+
+Json menuScene() {
+  Json objects = Json::array();
+  objects.push_back(camera({0.96, 0.87, 0.62}));
+  objects.push_back(backgroundMusic());
+  objects.push_back(object("Ads", Json::array({{{"type", "Admanager"}}})));
+  objects.push_back(object("Title", Json::array({text("Puzzle Atlas", 72, {0.12, 0.24, 0.4},
+                                                      {0.5, 1, 0, -110, 900, 100})})));
+  const Rgba play{0.2, 0.55, 0.3}, other{0.16, 0.45, 0.7};
+  objects.push_back(sceneButton("Play", "Play", "Play1", {0.5, 0.5, 0, 90, 320, 80}, play));
+  objects.push_back(
+      sceneButton("Mexico City", "Mexico City", "Play2", {0.5, 0.5, 0, -5, 320, 70}, other));
+  objects.push_back(sceneButton("Quiz", "Quiz", "Quiz", {0.5, 0.5, 0, -95, 320, 70}, other));
+  objects.push_back(button("Quit", "Quit", {0.5, 0.5, 0, -185, 320, 70}, {0.7, 0.3, 0.25},
+                           Json::array({call("Quit", "Quit", "quit")}),
+                           Json::array({{{"type", "Quit"}}})));
+
+  // The sound button: its picture shows whether sound plays.
+  Json sound = object(
+      "Sound",
+      Json::array(
+          {placed(
+               {{"type", "Image"}, {"sprite", "sprites/sound_on.png"}, {"color", color({1, 1, 1})}},
+               {1, 1, -70, -70, 96, 96}),
+           placed({{"type", "Button"},
+                   {"onClick", Json::array({call("Sound", "MuteManager", "SoundControl")})}},
+                  {1, 1, -70, -70, 96, 96}),
+           {{"type", "MuteManager"},
+            {"soundControlButton", "Sound"},
+            {"audioOffSprite", "sprites/sound_off.png"},
+            {"audioOnSprite", "sprites/sound_on.png"}}}));
+  objects.push_back(std::move(sound));
+
+  // Links to the game's pages, along the bottom.
+  Json links = object("Links", Json::array({{{"type", "Link"}}}));
+  const char* handlers[] = {"facebook", "twitter", "instagram", "youtube"};
+  const char* labels[] = {"Our page", "News", "Photos", "Videos"};
+  for (int i = 0; i < 4; ++i)
+    links["children"].push_back(button(labels[i], labels[i],
+                                       {0.5, 0, -270.0 + 180 * i, 50, 160, 48}, {0.3, 0.3, 0.38},
+                                       Json::array({call("Links", "Link", handlers[i])})));
+  objects.push_back(std::move(links));
+  objects.push_back(connectivityNotice("VerifyInternet"));
+  return {{"objects", objects}};
+}
+
+Json mexicoCityScene() {
+  Json objects = Json::array();
+  objects.push_back(camera({0.98, 0.8, 0.55}));
+  objects.push_back(
+      object("Title", Json::array({text("Mexico City: ride the bus to the quiz!", 40,
+                                        {0.35, 0.15, 0.1}, {0.5, 1, 0, -70, 1000, 60})})));
+  // The road, and the bus: the player, whose 3D collider enters the stop's trigger.
+  Json road =
+      object("Road", Json::array({{{"type", "DrawGroup"}, {"drawOrder", -1}},
+                                  ellipseShape(10, 0.6, {0.35, 0.35, 0.38}, {0.25, 0.25, 0.28})}));
+  road["position"] = {0.0, -1.6, 0.0};
+  objects.push_back(std::move(road));
+  Json bus = object("Bus", Json::array({ellipseShape(1.2, 0.6, {0.95, 0.75, 0.1}, {0.5, 0.35, 0}),
+                                        {{"type", "Rigidbody2D"}, {"velocity", {1.6, 0.0}}},
+                                        {{"type", "BoxCollider3D"}, {"size", {2.4, 1.2, 1.0}}}}));
+  bus["tag"] = "Player";
+  bus["position"] = {-7.0, -0.8, 0.0};
+  objects.push_back(std::move(bus));
+  Json stop = object(
+      "Quiz Stop",
+      Json::array({ellipseShape(0.4, 1.4, {0.2, 0.5, 0.8}, {0.1, 0.25, 0.4}),
+                   {{"type", "BoxCollider3D"}, {"size", {0.8, 2.8, 1.0}}, {"isTrigger", true}},
+                   {{"type", "MoveToNextLevel"}}}));
+  stop["position"] = {6.5, -0.4, 0.0};
+  objects.push_back(std::move(stop));
+  objects.push_back(button("Menu", "Menu", {0, 1, 100, -50, 150, 56}, {0.85, 0.45, 0.2},
+                           Json::array({call("Menu", "SceneLoader", "load")}),
+                           Json::array({{{"type", "SceneLoader"}, {"scene", "Menu"}}})));
+  return {{"objects", objects}};
+}
+
+}  // namespace scenes

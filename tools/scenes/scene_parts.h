@@ -1,0 +1,40 @@
+// Building blocks of generated scenes: objects, the camera, interface elements and simple
+// vector shapes, as the JSON that the game's scene loader reads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace scenes {
+
+using Json = nlohmann::ordered_json;
+
+struct Rgba {
+  double r, g, b, a = 1;
+};
+Json color(Rgba c);
+
+Json object(const std::string& name, Json components = Json::array(),
+            Json children = Json::array());
+Json camera(Rgba background);
+
+// Interface elements: centre at `anchor` of the parent plus `offset` pixels, `size` pixels.
+struct Place {
+  double ax = 0.5, ay = 0.5, x = 0, y = 0, w = 160, h = 48;
+};
+Json placed(Json component, const Place& p);
+Json image(Rgba c, const Place& p);
+Json text(const std::string& s, double fontSize, Rgba c, const Place& p);
+// One designer-bound call; `argument` < 0 means none.
+Json call(const std::string& target, const std::string& component, const std::string& method,
+          int argument = -1);
+// A button object: a coloured image, the button with its calls, and a label child.
+Json button(const std::string& name, const std::string& label, const Place& p, Rgba fill,
+            Json calls, Json extraComponents = Json::array());
+
+// A filled ellipse as triangles (a fan), with its outline, in local coordinates.
+Json ellipseShape(double rx, double ry, Rgba fill, Rgba outline, int segments = 24);
+
+}  // namespace scenes
