@@ -5,7 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
-#include "progress/levelcleared.h"
+#include "progress/level_keys.h"
 
 namespace pa::progress {
 

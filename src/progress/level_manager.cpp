@@ -1,7 +1,7 @@
 #include "progress/level_manager.h"
 
 #include "platform/runtime.h"
-#include "progress/level_script.h"
+#include "progress/level_keys.h"
 
 namespace pa::progress {
 

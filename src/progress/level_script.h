@@ -2,13 +2,10 @@
 // b + 2 buttons of the level-select screen (LevelManager), unless that many already are.
 #pragma once
 
-#include <string_view>
-
 #include "platform/component.h"
+#include "progress/level_keys.h"
 
 namespace pa::progress {
-
-inline constexpr std::string_view kLevelIsUnlockedKey = "levelIsUnlocked";
 
 class LevelScript : public pa::Component {
  public:

@@ -5,14 +5,10 @@
 // so clearing a level again adds nothing. The level-select side is LevelEnable.
 #pragma once
 
-#include <string_view>
-
 #include "platform/component.h"
+#include "progress/level_keys.h"
 
 namespace pa::progress {
-
-inline constexpr std::string_view kLevelClearedKey = "LevelCleared";
-inline constexpr std::string_view kLevelClearedCountKey = "LevelClearedCount";
 
 class Levelcleared : public pa::Component {
  public:

@@ -4,13 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "platform/component.h"
+#include "progress/level_keys.h"
 
 namespace pa::progress {
 
-inline constexpr std::string_view kLevelAtKey = "levelAt";
 inline constexpr int kLastLevelBuildIndex = 7;
 
 class MoveToNextLevel : public pa::Component {

@@ -9,6 +9,7 @@
 #include "progress/move_to_next_level.h"
 #include "progress/repeated.h"
 #include "progress/scene_button.h"
+#include "progress/scene_button_table.h"
 #include "progress/swip_level.h"
 
 namespace pa::progress {

@@ -1,25 +1,17 @@
-// Scene-changing buttons: a click handler that loads one fixed scene by name, and the quit button.
+// Scene-changing buttons: a click handler that loads one fixed scene by name, and the quit
+// button.
 //
 // One class serves every scene-changing name (each country's next-country and MCITY buttons,
-// MexicoPlay11 and the general menu buttons); each registered name builds it with its target.
-// The buttons keep no state and do nothing until a designer-bound click calls the handler.
+// MexicoPlay11 and the general menu buttons); each registered name builds it with its target
+// (scene_button_table.h). The buttons keep no state and do nothing until a designer-bound
+// click calls the handler.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/component.h"
 
 namespace pa::progress {
-
-struct SceneButtonRow {
-  std::string className;  // "MyanmarPlay", "PraguayPlay1", "Quiz"
-  std::string scene;      // the scene it loads: "Thailand", "MCITY 4", "GameScene"
-};
-
-// Every scene-changing button name with its target: the two buttons of each country in chain
-// order, then MexicoPlay11 and the general buttons.
-const std::vector<SceneButtonRow>& sceneButtonTable();
 
 class SceneButton : public pa::Component {
  public:

@@ -1,7 +1,6 @@
 #include "progress/swip_level.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "platform/game_object.h"
 #include "platform/runtime.h"

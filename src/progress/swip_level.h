@@ -16,8 +16,8 @@ namespace pa::progress {
 
 // Fraction of the remaining distance to the centred page's position that the scroll bar covers
 // each frame after release: the same easing as the centred page's growth, so the page reaches
-// the middle as it reaches full size; at 60 frames a second it is nine tenths there in a third
-// of a second, quick enough to feel like a snap yet visibly a glide.
+// the middle as it reaches full size. At 60 frames a second it is nine tenths there in about a
+// third of a second, quick enough to feel like a snap yet visibly a glide.
 inline constexpr float kSnapRate = 0.1f;
 // Fractions of the remaining distance to scale 1 covered each frame.
 inline constexpr float kCentredPageRate = 0.1f;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built program as a player's machine would: plays the sample board through the
-# headless driver, starts over a damaged settings file, and refuses bad input with exit 2.
+# headless driver, starts over a damaged settings file, keeps level progress across runs and
+# quits from the level-select sample, and refuses bad input with exit 2.
 set -u
 program=$1
 source_dir=$2
@@ -19,6 +20,73 @@ out=$("$program" --headless --scene "Nepal board 1" --data-dir "$data" --frames 
   fail "damaged store: exited $?"
 echo "$out" | grep -q '"error"' || fail "damaged store not reported: $out"
 ls "$data" | grep -q 'settings.db.damaged' || fail "damaged store not set aside"
+
+# Level progress on the level-select sample: a fresh store enables the first cleared-count button
+# and the first two unlock-count buttons; a cleared and a passed level still show after a
+# restart; Quit ends the run with exit code 0 right after its log line.
+levels=$(mktemp -d)
+trap 'rm -rf "$data" "$levels"' EXIT
+cp -r "$source_dir/content/scenes" "$source_dir/content/templates" "$levels/"
+cat >"$levels/build_list.json" <<'END'
+{"scenes": [
+  {"name": "Poland board 2", "file": "scenes/poland_board_2.json"},
+  {"name": "Nepal board 1", "file": "scenes/nepal_board_1.json"},
+  {"name": "Algeria board 1", "file": "scenes/algeria_board_1.json"},
+  {"name": "Levels", "file": "scenes/levels_sample.json"},
+  {"name": "Level 1", "file": "scenes/level_sample.json"},
+  {"name": "Level 2", "file": "scenes/level_sample.json"},
+  {"name": "Level 3", "file": "scenes/level_sample.json"}
+]}
+END
+button() {  # button OUTPUT PATH true|false: the last query of PATH shows that interactable
+  echo "$1" | grep "\"path\":\"$2\"" | tail -n 1 | grep -q "\"interactable\":$3" ||
+    fail "$2 should have interactable $3: $1"
+}
+cat >"$levels/first.driver" <<'END'
+frames 1
+query object "Canvas/Cleared/Level 1"
+query object "Canvas/Cleared/Level 2"
+query object "Canvas/Unlocked/Level 2"
+query object "Canvas/Unlocked/Level 3"
+click "Canvas/Cleared/Level 1"
+frames 1
+click Canvas/Clear
+frames 1
+query scene
+click Canvas/Pass
+click Canvas/Back
+frames 1
+query object "Canvas/Cleared/Level 3"
+END
+out=$("$program" --headless --content "$levels" --scene Levels --data-dir "$data/levels" \
+  --script "$levels/first.driver") || fail "first levels run exited $?"
+button "$out" "Canvas/Cleared/Level 1" true
+button "$out" "Canvas/Cleared/Level 2" false
+button "$out" "Canvas/Unlocked/Level 2" true
+button "$out" "Canvas/Unlocked/Level 3" false
+echo "$out" | grep -q '"log":"level cleared count1"' || fail "no cleared line: $out"
+echo "$out" | grep -q '"buildIndex":5,.*"name":"Level 2"' || fail "not on level 2: $out"
+echo "$out" | grep -q '"log":"LEVEL7 UNLOCKED"' || fail "no unlock line: $out"
+button "$out" "Canvas/Cleared/Level 3" false
+
+cat >"$levels/second.driver" <<'END'
+frames 1
+query object "Canvas/Cleared/Level 2"
+query object "Canvas/Cleared/Level 3"
+query object "Canvas/Unlocked/Level 3"
+click Canvas/Quit
+frames 5
+query scene
+END
+out=$("$program" --headless --content "$levels" --scene Levels --data-dir "$data/levels" \
+  --script "$levels/second.driver")
+code=$?
+[ $code -eq 0 ] || fail "quit exited $code: $out"
+button "$out" "Canvas/Cleared/Level 2" true
+button "$out" "Canvas/Cleared/Level 3" false
+button "$out" "Canvas/Unlocked/Level 3" true
+echo "$out" | tail -n 1 | grep -q '"log":"has quit game"' ||
+  fail "the run did not end at the quit line: $out"
 
 # Unknown scenes and bad flags are refused with a message.
 "$program" --headless --scene "Atlantis" --data-dir "$data" >/dev/null 2>&1
