@@ -18,6 +18,13 @@ SAMPLES = [
     ("Algeria board 1", "scenes/algeria_board_1.json", "Algeria", "", 6, "polygon", False),
 ]
 
+# Hand-written samples after the boards: a level select whose buttons open build indices 4 to 6.
+HAND_WRITTEN = [
+    {"name": "Levels", "file": "scenes/levels_sample.json"},
+    {"name": "Level 1", "file": "scenes/level_sample.json"},
+    {"name": "Level 2", "file": "scenes/level_sample.json"},
+    {"name": "Level 3", "file": "scenes/level_sample.json"},
+]
 
 def piece(prefix, suffix, index, home, shape):
     collider = (
@@ -81,7 +88,8 @@ def main():
         write(file, board_scene(prefix, suffix, count, shape, complete1))
     write("templates/edge_effect.json",
           {"objects": [{"name": "Edge effect", "components": [{"type": "Lifetime", "seconds": 0.5}]}]})
-    write("build_list.json", {"scenes": [{"name": n, "file": f} for n, f, *_ in SAMPLES]})
+    boards = [{"name": n, "file": f} for n, f, *_ in SAMPLES]
+    write("build_list.json", {"scenes": boards + HAND_WRITTEN})
 
 
 if __name__ == "__main__":
