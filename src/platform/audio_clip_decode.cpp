@@ -21,6 +21,8 @@
 #include <stb/stb_vorbis.h>
 #undef STB_VORBIS_HEADER_ONLY
 
+#include <ogg/ogg.h>
+
 #include "platform/audio.h"
 #include "platform/content_loader.h"
 
@@ -55,22 +57,116 @@ std::string vorbisErrorText(int error) {
   }
 }
 
+// A float sample, clamped to -1..1, as a 16-bit one.
+std::int16_t toInt16(double v) {
+  if (!(v == v)) return 0;  // NaN
+  v = std::clamp(v, -1.0, 1.0);
+  return static_cast<std::int16_t>(std::lround(v * 32767.0));
+}
+
 struct Decoded {
   int sampleRate = 0;
   int channels = 0;
   std::vector<std::int16_t> samples;
 };
 
+// The comment header's lengths, checked against its packet: stb_vorbis allocates and loops over
+// them as they stand, so a damaged length means gigabytes or a write past a short allocation.
+bool commentHeaderFits(const ogg_packet& p) {
+  const auto* d = p.packet;
+  const auto size = static_cast<std::size_t>(p.bytes);
+  if (size < 7 || d[0] != 3 || std::memcmp(d + 1, "vorbis", 6) != 0)
+    return true;  // not a comment header; stb_vorbis refuses it itself
+  std::size_t pos = 7;
+  const auto length = [&](std::uint32_t& out) {
+    if (size - pos < 4) return false;
+    out = static_cast<std::uint32_t>(d[pos]) | static_cast<std::uint32_t>(d[pos + 1]) << 8 |
+          static_cast<std::uint32_t>(d[pos + 2]) << 16 |
+          static_cast<std::uint32_t>(d[pos + 3]) << 24;
+    pos += 4;
+    return true;
+  };
+  std::uint32_t vendor = 0, count = 0;
+  if (!length(vendor) || vendor > size - pos) return false;
+  pos += vendor;
+  if (!length(count)) return false;
+  // Each comment takes at least its 4-byte length, so this loop ends within the packet.
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint32_t n = 0;
+    if (!length(n) || n > size - pos) return false;
+    pos += n;
+  }
+  return true;
+}
+
+// Checks the Ogg framing with libogg before stb_vorbis, which trusts it: every page must carry
+// its right checksum (stb_vorbis does not look), and the first stream's comment header must fit
+// its packet.
+void checkOggFraming(const std::string& file, const std::string& bytes) {
+  struct Sync {
+    ogg_sync_state s;
+    Sync() { ogg_sync_init(&s); }
+    ~Sync() { ogg_sync_clear(&s); }
+  } sync;
+  struct Stream {
+    ogg_stream_state s;
+    bool open = false;
+    ~Stream() {
+      if (open) ogg_stream_clear(&s);
+    }
+  } stream;
+  char* buffer = ogg_sync_buffer(&sync.s, static_cast<long>(bytes.size()));
+  if (!buffer) throw ContentError(file + ": not a valid Ogg Vorbis stream: out of memory");
+  std::memcpy(buffer, bytes.data(), bytes.size());
+  ogg_sync_wrote(&sync.s, static_cast<long>(bytes.size()));
+  int packets = 0;  // of the first stream seen so far, up to the comment header
+  ogg_page page;
+  for (;;) {
+    const int r = ogg_sync_pageout(&sync.s, &page);
+    if (r == 0) break;  // the end, or a page cut short, which the decoder reports
+    if (r < 0)
+      throw ContentError(file +
+                         ": not a valid Ogg Vorbis stream: the file has a damaged Ogg page "
+                         "(wrong checksum or framing)");
+    if (!stream.open) {
+      ogg_stream_init(&stream.s, ogg_page_serialno(&page));
+      stream.open = true;
+    }
+    if (packets >= 2 || ogg_page_serialno(&page) != stream.s.serialno) continue;
+    if (ogg_stream_pagein(&stream.s, &page) != 0) continue;
+    ogg_packet packet;
+    while (packets < 2 && ogg_stream_packetout(&stream.s, &packet) == 1) {
+      if (packets == 1 && !commentHeaderFits(packet))
+        throw ContentError(file +
+                           ": not a valid Ogg Vorbis stream: the comment header's lengths "
+                           "exceed its packet");
+      ++packets;
+    }
+  }
+}
+
+constexpr int kFirstArenaBytes = 512 << 10;  // a real stream's setup takes 150 to 250 KiB
+constexpr int kMaxArenaBytes = 16 << 20;
+
 Decoded decodeVorbis(const std::string& file, const std::string& bytes) {
   const auto fail = [&](const std::string& what) -> ContentError {
     return ContentError(file + ": not a valid Ogg Vorbis stream: " + what);
   };
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw fail("the file is too large");
+  checkOggFraming(file, bytes);
+  // stb_vorbis works inside memory of ours: its error paths leak what they would have taken
+  // from malloc, and a damaged header may ask for gigabytes. The arena grows on demand, up to a
+  // bound far above what a real stream's setup needs.
+  std::unique_ptr<char[]> arena;
+  std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> vorbis(nullptr, stb_vorbis_close);
   int error = 0;
-  std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> vorbis(
-      stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                             static_cast<int>(bytes.size()), &error, nullptr),
-      stb_vorbis_close);
+  for (int size = kFirstArenaBytes;; size *= 2) {
+    arena = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+    const stb_vorbis_alloc alloc{arena.get(), size};
+    vorbis.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        static_cast<int>(bytes.size()), &error, &alloc));
+    if (vorbis || error != VORBIS_outofmem || size >= kMaxArenaBytes) break;
+  }
   if (!vorbis) throw fail("the file " + vorbisErrorText(error));
 
   const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
@@ -81,13 +177,15 @@ Decoded decodeVorbis(const std::string& file, const std::string& bytes) {
   Decoded d;
   d.channels = info.channels;
   d.sampleRate = static_cast<int>(info.sample_rate);
-  std::vector<short> buffer(4096 * static_cast<std::size_t>(d.channels));
+  // Floats, converted here: stb_vorbis's own 16-bit conversion overflows a signed integer on
+  // the out-of-range values that damaged data decodes to.
+  std::vector<float> buffer(4096 * static_cast<std::size_t>(d.channels));
   for (;;) {
-    const int frames = stb_vorbis_get_samples_short_interleaved(
+    const int frames = stb_vorbis_get_samples_float_interleaved(
         vorbis.get(), d.channels, buffer.data(), static_cast<int>(buffer.size()));
     if (frames <= 0) break;
-    d.samples.insert(d.samples.end(), buffer.begin(),
-                     buffer.begin() + static_cast<std::ptrdiff_t>(frames) * d.channels);
+    const auto count = static_cast<std::size_t>(frames) * static_cast<std::size_t>(d.channels);
+    for (std::size_t i = 0; i < count; ++i) d.samples.push_back(toInt16(buffer[i]));
   }
   // The end of the data is reported as an unexpected end only when a packet was cut short.
   if (const int e = stb_vorbis_get_error(vorbis.get()); e != VORBIS__no_error)
@@ -111,12 +209,6 @@ constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 // Bytes 2..15 of the sub-format GUID of an extensible fmt chunk; bytes 0..1 are the format tag.
 constexpr unsigned char kGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                          0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-
-std::int16_t toInt16(double v) {
-  if (!(v == v)) return 0;  // NaN
-  v = std::clamp(v, -1.0, 1.0);
-  return static_cast<std::int16_t>(std::lround(v * 32767.0));
-}
 
 Decoded decodeWav(const std::string& file, const std::string& bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -58,7 +58,8 @@ Asset<T> media(ContentLoader& content, const json& q, const char* key, const Pla
   const std::string where = at.file + ": " + at.question + ": \"" + key + "\"";
   const std::filesystem::path path = content.resolve(name, where);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) at.fail("\"" + name + "\" does not exist");
+  if (!std::filesystem::is_regular_file(path, ec))
+    at.fail(std::string("\"") + key + "\": no such file \"" + name + "\"");
   try {
     return content.loadAsset<T>(name);
   } catch (const ContentError& e) {

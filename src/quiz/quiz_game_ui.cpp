@@ -12,18 +12,19 @@
 namespace pa::quiz {
 
 namespace {
-const char* kindName(QuestionType t) {
-  switch (t) {
+// What a media question lacks when its file is not given, for the log line.
+const char* missingMedia(const Question& q) {
+  switch (q.questionType) {
     case QuestionType::TEXT:
-      return "TEXT";
+      return nullptr;
     case QuestionType::IMAGE:
-      return "IMAGE";
+      return q.questionImage ? nullptr : "IMAGE question without its picture";
     case QuestionType::AUDIO:
-      return "AUDIO";
+      return q.audioClip ? nullptr : "AUDIO question without its sound clip";
     case QuestionType::VIDEO:
-      return "VIDEO";
+      return q.videoClip ? nullptr : "VIDEO question without its video clip";
   }
-  return "?";
+  return nullptr;
 }
 }  // namespace
 
@@ -44,8 +45,8 @@ GameObject* QuizGameUI::GameOverPanel() const {
 }
 
 void QuizGameUI::onStart() {
-  // The handlers outlive nothing: they find this screen again at each click, so a click after
-  // the screen has gone does nothing.
+  // The handlers hold references, not pointers: each click finds the screen again, and one
+  // after the screen has gone does nothing.
   Runtime* rt = &runtime();
   const Ref<QuizGameUI> self = refAs<QuizGameUI>();
   hiddenOptions_.assign(options.size(), false);
@@ -64,9 +65,17 @@ void QuizGameUI::CreateCategoryButtons() {
   const Ref<QuizGameUI> self = refAs<QuizGameUI>();
   const auto& categories = m->QuizData();
   for (std::size_t i = 0; i < categories.size(); ++i) {
+    // A list entry written as null has no button; the others keep their indices.
+    if (!categories[i]) continue;
     GameObject* copy = rt->world().resolve(rt->instantiate(categoryBtnPrefab, scrollHolder));
     auto* script = copy ? copy->getComponentInChildren<CategoryBtnScript>() : nullptr;
-    if (!script) continue;
+    if (!script) {
+      rt->log().error("\"" + object().path() +
+                      "\": QuizGameUI: categoryBtnPrefab is not set or has no CategoryBtnScript; "
+                      "no category buttons are made");
+      if (copy) rt->world().destroy(copy->ref());
+      return;
+    }
     script->SetButton(categories[i]->categoryName,
                       static_cast<int>(categories[i]->questions.size()));
     const int index = static_cast<int>(i);
@@ -74,7 +83,9 @@ void QuizGameUI::CreateCategoryButtons() {
       button->addListener([rt, self, index] {
         QuizGameUI* screen = rt->world().resolve(self);
         QuizManager* controller = screen ? screen->manager() : nullptr;
-        if (!controller || static_cast<std::size_t>(index) >= controller->QuizData().size()) return;
+        if (!controller || static_cast<std::size_t>(index) >= controller->QuizData().size() ||
+            !controller->QuizData()[static_cast<std::size_t>(index)])
+          return;
         // The name is read at the click, from the controller's list as it is then.
         screen->CategoryBtn(index,
                             controller->QuizData()[static_cast<std::size_t>(index)]->categoryName);
@@ -106,11 +117,7 @@ void QuizGameUI::hideMediaHolder() {
 
 bool QuizGameUI::SetUpMedia(const Question& q) {
   World& world = runtime().world();
-  const bool hasMedia = (q.questionType == QuestionType::IMAGE && q.questionImage) ||
-                        (q.questionType == QuestionType::AUDIO && q.audioClip) ||
-                        (q.questionType == QuestionType::VIDEO && q.videoClip) ||
-                        q.questionType == QuestionType::TEXT;
-  if (!hasMedia) {
+  if (missingMedia(q)) {
     // Shown as a text question, so that no media of an earlier question stays on screen.
     hideMediaHolder();
     return false;
@@ -142,6 +149,7 @@ bool QuizGameUI::SetUpMedia(const Question& q) {
       setShown(questionImg.object, false);
       setShown(questionAudio.object, false);
       if (VideoPlayer* video = world.resolve(questionVideo)) {
+        video->Stop();  // a newly set clip plays from its beginning, also after the same clip
         video->clip = q.videoClip;
         video->Play();
       }
@@ -155,9 +163,8 @@ void QuizGameUI::SetQuestion(std::shared_ptr<const Question> shown) {
   question = std::move(shown);
   World& world = runtime().world();
   if (!SetUpMedia(*question))
-    runtime().log().error("quiz: the " + std::string(kindName(question->questionType)) +
-                          " question \"" + question->questionInfo +
-                          "\" has no media file; it is shown as text only");
+    runtime().log().error("\"" + object().path() + "\": QuizGameUI: " + missingMedia(*question) +
+                          " (\"" + question->questionInfo + "\"); it is shown as text only");
   if (Text* info = world.resolve(questionInfoText)) info->text = question->questionInfo;
 
   const std::vector<std::string> shuffled =

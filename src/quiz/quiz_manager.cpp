@@ -1,5 +1,7 @@
 #include "quiz/quiz_manager.h"
 
+#include <stdexcept>
+
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/time_span.h"
@@ -77,8 +79,18 @@ void QuizManager::onFrame() {
 
 void QuizManager::SetTime(float value) {
   if (QuizGameUI* screen = ui())
-    if (Text* label = screen->TimerText())
-      label->text = TimeSpan::fromSeconds(static_cast<double>(value)).format("mm':'ss");
+    if (Text* label = screen->TimerText()) {
+      // A time beyond what a span holds (about 290 million years) leaves the label as it is.
+      try {
+        label->text = TimeSpan::fromSeconds(static_cast<double>(value)).format("mm':'ss");
+      } catch (const std::out_of_range&) {
+        if (!timeTooLongReported) {
+          timeTooLongReported = true;
+          runtime().log().error("\"" + object().path() + "\": QuizManager: " +
+                                std::to_string(value) + " s is too long for the timer label");
+        }
+      }
+    }
   if (value <= 0) GameEnd();
 }
 

@@ -69,6 +69,7 @@ class QuizManager : public pa::Component {
   float currentTime = 0;
   Asset<QuizDataScriptable> dataScriptable;
   ::pa::quiz::GameStatus gameStatus = ::pa::quiz::GameStatus::NEXT;
+  bool timeTooLongReported = false;  // the timer label's one log line
 };
 
 }  // namespace pa::quiz
