@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
 #include "platform/ui.h"
+#include "platform/vertical_layout.h"
 #include "platform/video.h"
 
 namespace pa {
@@ -76,6 +77,7 @@ void registerBuiltinComponents(Registry& registry) {
   registerUiComponents(registry);
   registerScrollView(registry);
   registerDesignerHelpers(registry);
+  registerVerticalLayout(registry);
 }
 
 }  // namespace pa
