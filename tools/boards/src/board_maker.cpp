@@ -1,0 +1,51 @@
+#include "board_maker.h"
+
+#include "board_checks.h"
+#include "coverage.h"
+
+namespace boardtool {
+
+Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id) {
+  Board b;
+  b.id = id;
+  Box metres = envelope(map.regions.at(0).geom.get());
+  for (const Region& r : map.regions) metres = metres.unite(envelope(r.geom.get()));
+  b.layout = layOutBoard(pa::boards::boardSpec(id), metres);
+
+  std::vector<Region> regions;
+  for (const Region& r : map.regions) {
+    Geom world = transformed(r.geom.get(), [&](Point p) { return b.layout.toWorld(p); });
+    regions.push_back(
+        {r.name, own(GEOSGeom_setPrecision_r(geos(), world.get(), kGrid, 0), "snap"), r.inset});
+  }
+  simplifyCoverage(regions, kSimplifyTolerance);
+  b.sourceRegions = static_cast<int>(regions.size());
+
+  Partition partition(std::move(regions));
+  const double land = partition.totalArea();
+  partition.mergeEnclaves(config.enclaveShare, config.enclaveBorderShare);
+  partition.cutTo(pa::boards::boardSpec(id).pieces);
+  b.pieces = std::move(partition.pieces());
+
+  std::vector<std::vector<int>> neighbours(b.pieces.size());
+  for (size_t i = 0; i < b.pieces.size(); ++i) {
+    b.shapes.push_back(shapePiece(b.pieces[i].geom.get()));
+    for (size_t j = 0; j < i; ++j) {
+      const bool near = partition.border(i, j) > 0 ||
+                        distance(b.pieces[i].geom.get(), b.pieces[j].geom.get()) < 0.15;
+      if (!near) continue;
+      neighbours[i].push_back(static_cast<int>(j));
+      neighbours[j].push_back(static_cast<int>(i));
+    }
+  }
+  for (int c : colourPieces(neighbours)) b.colours.push_back(palette()[c]);
+  std::vector<Geom> all;
+  for (const Piece& p : b.pieces) all.push_back(clone(p.geom.get()));
+  for (const Geom& part : polygons(uniteAll(std::move(all)).get()))
+    b.silhouette.push_back(triangulate(part.get()));
+  b.failures =
+      checkBoard({pa::boards::boardSpec(id).pieces, land, &b.layout, &b.pieces, &b.shapes});
+  return b;
+}
+
+}  // namespace boardtool

@@ -1,0 +1,32 @@
+// One board from a country's map: fitted to the screen, simplified, cut into the catalogue's
+// piece count, shaped, coloured and checked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board_layout.h"
+#include "colouring.h"
+#include "country_map.h"
+#include "partition.h"
+#include "piece_shapes.h"
+
+namespace boardtool {
+
+// Borders simplified to this (world units): about a pixel on a 720-pixel-high screen.
+inline constexpr double kSimplifyTolerance = 0.015;
+
+struct Board {
+  pa::boards::BoardId id;
+  BoardLayout layout;
+  int sourceRegions = 0;
+  std::vector<Piece> pieces;
+  std::vector<PieceShape> shapes;
+  std::vector<Rgb> colours;
+  std::vector<std::vector<Point>> silhouette;  // the land's triangles, for the board's grey map
+  std::vector<std::string> failures;           // the checks that failed; empty when sound
+};
+
+Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id);
+
+}  // namespace boardtool

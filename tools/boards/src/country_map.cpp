@@ -1,0 +1,185 @@
+#include "country_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#include "projection.h"
+
+namespace boardtool {
+
+namespace {
+std::vector<const GEOSGeometry*> geometries(const std::vector<Region>& rs) {
+  std::vector<const GEOSGeometry*> out;
+  for (const Region& r : rs) out.push_back(r.geom.get());
+  return out;
+}
+
+Box boxOf(const std::vector<Region>& rs) {
+  Box b = envelope(rs.at(0).geom.get());
+  for (const Region& r : rs) b = b.unite(envelope(r.geom.get()));
+  return b;
+}
+
+struct Prepared {
+  const GEOSPreparedGeometry* p;
+  explicit Prepared(const GEOSGeometry* g) : p(GEOSPrepare_r(geos(), g)) {}
+  ~Prepared() { GEOSPreparedGeom_destroy_r(geos(), p); }
+};
+}  // namespace
+
+void dropSmallAndFarLand(std::vector<Region>& regions, const CountryConfig& config,
+                         std::vector<std::string>& notes) {
+  // Landmasses: the union of all regions, part by part.
+  std::vector<Geom> all;
+  for (const Region& r : regions) all.push_back(clone(r.geom.get()));
+  const std::vector<Geom> land = polygons(uniteAll(std::move(all)).get());
+  std::vector<double> landArea;
+  std::vector<Box> landBox;
+  double total = 0;
+  for (const Geom& l : land) {
+    landArea.push_back(area(l.get()));
+    landBox.push_back(envelope(l.get()));
+    total += landArea.back();
+  }
+
+  // Which landmass each region part lies on.
+  struct PartRef {
+    size_t region;
+    Geom part;
+    size_t land;
+  };
+  std::vector<PartRef> parts;
+  std::vector<bool> exempt(land.size(), false);
+  for (size_t i = 0; i < regions.size(); ++i) {
+    for (Geom& p : polygons(regions[i].geom.get())) {
+      Geom inside = own(GEOSPointOnSurface_r(geos(), p.get()), "point on surface");
+      double x, y;
+      GEOSGeomGetX_r(geos(), inside.get(), &x);
+      GEOSGeomGetY_r(geos(), inside.get(), &y);
+      size_t found = land.size();
+      for (size_t l = 0; l < land.size() && found == land.size(); ++l)
+        if (landBox[l].expanded(1).contains(Point{x, y}) &&
+            GEOSIntersects_r(geos(), land[l].get(), inside.get()) == 1)
+          found = l;
+      if (found == land.size()) continue;  // a sliver that the union swallowed
+      if (regions[i].inset || config.keepFar.count(regions[i].name)) exempt[found] = true;
+      parts.push_back({i, std::move(p), found});
+    }
+  }
+
+  // The core: the large landmasses; land far from it is far off.
+  std::vector<Geom> coreParts;
+  const size_t largest = std::max_element(landArea.begin(), landArea.end()) - landArea.begin();
+  for (size_t l = 0; l < land.size(); ++l)
+    if (l == largest || landArea[l] >= config.coreShare * total)
+      coreParts.push_back(clone(land[l].get()));
+  Geom core = multiPolygon(std::move(coreParts));
+  const Box coreBox = envelope(core.get());
+  const double farDistance = config.farShare * std::hypot(coreBox.width(), coreBox.height());
+  Prepared preparedCore(core.get());
+
+  std::vector<bool> keep(land.size(), true);
+  int islands = 0, far = 0;
+  for (size_t l = 0; l < land.size(); ++l) {
+    const double share = landArea[l] / total;
+    if (share < config.minIslandShare) {
+      keep[l] = false;
+      ++islands;
+      continue;
+    }
+    if (exempt[l] || share >= config.farMaxShare) continue;
+    double d = 0;
+    GEOSPreparedDistance_r(geos(), preparedCore.p, land[l].get(), &d);
+    if (d > farDistance) {
+      keep[l] = false;
+      ++far;
+    }
+  }
+
+  std::vector<std::vector<Geom>> kept(regions.size());
+  for (PartRef& p : parts)
+    if (keep[p.land]) kept[p.region].push_back(std::move(p.part));
+  std::vector<Region> out;
+  for (size_t i = 0; i < regions.size(); ++i) {
+    if (kept[i].empty()) {
+      notes.push_back("left out " + (regions[i].name.empty() ? std::string("an unnamed region")
+                                                             : regions[i].name));
+      continue;
+    }
+    out.push_back({regions[i].name, multiPolygon(std::move(kept[i])), regions[i].inset});
+  }
+  notes.push_back("dropped " + std::to_string(islands) + " small islands, " + std::to_string(far) +
+                  " far-off landmasses");
+  regions = std::move(out);
+}
+
+CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config) {
+  std::vector<Region> raw = source.regions(config.source);
+  if (raw.empty()) throw std::runtime_error("no regions for \"" + config.source + "\"");
+  CountryMap map;
+  std::map<std::string, int> insetOf;
+  for (size_t i = 0; i < config.insets.size(); ++i)
+    for (const auto& name : config.insets[i].regions) insetOf[name] = static_cast<int>(i);
+  for (const auto& names : {config.exclude, config.keepFar})
+    for (const auto& n : names)
+      if (std::none_of(raw.begin(), raw.end(), [&](const Region& r) { return r.name == n; }))
+        throw std::runtime_error("countries.json names region \"" + n + "\" that " + config.source +
+                                 " does not have");
+
+  std::vector<Region> main;
+  std::vector<std::vector<Region>> insets(config.insets.size());
+  for (Region& r : raw) {
+    if (config.exclude.count(r.name)) {
+      map.notes.push_back("left out " + r.name + " (configured)");
+      continue;
+    }
+    auto it = insetOf.find(r.name);
+    if (it == insetOf.end())
+      main.push_back(std::move(r));
+    else
+      insets[it->second].push_back(std::move(r));
+  }
+
+  const GeoCentre centre = landCentre(geometries(main));
+  for (Region& r : main) r.geom = projectEqualArea(r.geom.get(), centre);
+  const Box mainBox = boxOf(main);
+  for (size_t i = 0; i < insets.size(); ++i) {
+    const Inset& inset = config.insets[i];
+    if (insets[i].size() != inset.regions.size())
+      throw std::runtime_error("inset " + inset.label + " names a region that " + config.source +
+                               " does not have");
+    const GeoCentre own = landCentre(geometries(insets[i]));
+    for (Region& r : insets[i]) r.geom = projectEqualArea(r.geom.get(), own);
+    // The inset's box counts only its larger land: specks far out (the Northwestern Hawaiian
+    // Islands) would otherwise push the inset away from its corner, and they go as islands.
+    Box b = boxOf(insets[i]);
+    {
+      double total = 0;
+      for (const Region& r : insets[i]) total += area(r.geom.get());
+      bool first = true;
+      for (const Region& r : insets[i])
+        for (const Geom& p : polygons(r.geom.get()))
+          if (area(p.get()) >= 0.01 * total) {
+            b = first ? envelope(p.get()) : b.unite(envelope(p.get()));
+            first = false;
+          }
+    }
+    const Point to{mainBox.minX + inset.atX * mainBox.width(),
+                   mainBox.minY + inset.atY * mainBox.height()};
+    for (Region& r : insets[i]) {
+      r.geom = transformed(r.geom.get(), [&](Point p) {
+        return Point{to.x + (p.x - b.minX) * inset.scale, to.y + (p.y - b.minY) * inset.scale};
+      });
+      r.inset = true;
+      main.push_back(std::move(r));
+    }
+    map.notes.push_back("inset " + inset.label);
+  }
+  dropSmallAndFarLand(main, config, map.notes);
+  map.regions = std::move(main);
+  return map;
+}
+
+}  // namespace boardtool
