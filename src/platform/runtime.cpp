@@ -91,14 +91,35 @@ std::string Runtime::activeSceneName() const {
   return activeIndex_ >= 0 ? buildList_.entries()[activeIndex_].name : std::string();
 }
 
-void Runtime::applyPendingLoad() {
+void Runtime::applyPendingLoad(bool inBackground) {
   if (!pendingIndex_) return;
   const int index = *pendingIndex_;
-  pendingIndex_.reset();
   const BuildEntry& entry = buildList_.entries()[index];
+  if (inBackground) {
+    using namespace std::chrono_literals;
+    const bool ready =
+        backgroundLoad_.valid() && backgroundLoad_.wait_for(0s) == std::future_status::ready;
+    // A load for another scene is let finish first: dropping a running one would wait for it.
+    if (backgroundLoad_.valid() && backgroundIndex_ != index) {
+      if (!ready) return;
+      backgroundLoad_ = {};
+    }
+    if (!backgroundLoad_.valid()) {
+      // A loader of its own, so that nothing the main thread uses is touched from the worker.
+      backgroundIndex_ = index;
+      backgroundLoad_ =
+          std::async(std::launch::async,
+                     [&registry = registry_, root = options_.contentRoot, file = entry.file] {
+                       return ContentLoader(registry, root).loadScene(file);
+                     });
+      return;
+    }
+    if (!ready) return;
+  }
+  pendingIndex_.reset();
   std::shared_ptr<const ObjectTree> tree;
   try {
-    tree = content_.loadScene(entry.file);
+    tree = inBackground ? backgroundLoad_.get() : content_.loadScene(entry.file);
   } catch (const ContentError& e) {
     log_.error(std::string("cannot load scene \"") + entry.name + "\": " + e.what());
     return;
@@ -190,7 +211,8 @@ void Runtime::objectDestroyed(GameObject& object) {
 }
 
 void Runtime::frame(std::optional<float> delta) {
-  applyPendingLoad();
+  applyPendingLoad(options_.loadScenesInBackground);
+  assetReferences_.completePending(*this);
   deltaTime_ = delta.value_or(options_.fixedDeltaTime);
   time_ += deltaTime_;
   ++frameCount_;

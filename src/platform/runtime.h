@@ -5,7 +5,8 @@
 // call frame(); everything the game does happens inside frame(), on one thread.
 //
 // One frame, in order:
-//   1. apply a pending scene load (the old scene's objects go, the new scene's are created);
+//   1. apply a pending scene load (the old scene's objects go, the new scene's are created),
+//      then build the asset-reference copies requested before this frame;
 //   2. start the components that have not started yet;
 //   3. deliver button clicks: queued ones, and a press and release on the same button;
 //   4. run every active component's per-frame entry point, in the configured order;
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +28,9 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/advertising.h"
+#include "platform/app_services.h"
+#include "platform/asset_reference.h"
 #include "platform/audio.h"
 #include "platform/build_list.h"
 #include "platform/content_loader.h"
@@ -36,6 +41,7 @@
 #include "platform/physics2d.h"
 #include "platform/physics_bodies.h"
 #include "platform/random.h"
+#include "platform/reachability.h"
 #include "platform/routine_scheduler.h"
 #include "platform/settings_store.h"
 #include "platform/world.h"
@@ -52,6 +58,9 @@ struct RuntimeOptions {
   FrameOrder frameOrder = FrameOrder::Forward;
   std::uint64_t frameOrderSeed = 1;         // for FrameOrder::Shuffled
   std::optional<std::uint64_t> randomSeed;  // the shared generator's; unset: unpredictable
+  // Scene loads by frame() read and check their files on a worker thread, and the current scene
+  // runs on until the new one is ready (the window sets this; headless runs stay in step).
+  bool loadScenesInBackground = false;
 };
 
 class Runtime {
@@ -123,6 +132,24 @@ class Runtime {
   void quit(int exitCode) { quitCode_ = exitCode; }
   std::optional<int> quitRequested() const { return quitCode_; }
 
+  // Outward services, replaceable by a backend or a test. Headless defaults: app services that
+  // record the addresses opened, a fake reachability (a local network until set otherwise) and
+  // no advertising service until one is installed.
+  AppServices& appServices() { return *appServices_; }
+  void setAppServices(std::unique_ptr<AppServices> services) {
+    if (services) appServices_ = std::move(services);
+  }
+  Reachability& reachability() { return *reachability_; }
+  void setReachability(std::unique_ptr<Reachability> reachability) {
+    if (reachability) reachability_ = std::move(reachability);
+  }
+  AdvertisingService* advertising() { return advertising_.get(); }
+  void setAdvertising(std::unique_ptr<AdvertisingService> service) {
+    advertising_ = std::move(service);
+  }
+  // Asset references instantiated on demand (see asset_reference.h).
+  AssetReferenceLoader& assetReferences() { return assetReferences_; }
+
   // Runs one frame of `delta` seconds (the fixed time step when none is given).
   void frame(std::optional<float> delta = std::nullopt);
 
@@ -130,7 +157,7 @@ class Runtime {
   void objectDestroyed(GameObject& object);
 
  private:
-  void applyPendingLoad();
+  void applyPendingLoad(bool inBackground = false);
   void deliverClicks();
   void deliverTriggers(const std::vector<PhysicsStepper::Entry>& entries);
 
@@ -144,6 +171,11 @@ class Runtime {
   AudioSystem audio_;
   ContentLoader content_;
   BuildList buildList_;
+  // Outward services, declared before the world so that objects never outlive them.
+  std::unique_ptr<AppServices> appServices_ = std::make_unique<RecordingAppServices>();
+  std::unique_ptr<Reachability> reachability_ = std::make_unique<FakeReachability>();
+  std::unique_ptr<AdvertisingService> advertising_;
+  AssetReferenceLoader assetReferences_;
   // Declared before the world, so that they outlive the objects that refer to them.
   Physics2D physics_;
   RoutineScheduler routines_;
@@ -158,6 +190,9 @@ class Runtime {
   float time_ = 0;
   std::uint64_t frameCount_ = 0;
   std::optional<int> quitCode_;
+  // A scene being read on a worker (loadScenesInBackground), and its build index.
+  std::future<std::shared_ptr<const ObjectTree>> backgroundLoad_;
+  int backgroundIndex_ = -1;
 };
 
 }  // namespace pa
