@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the small sample board scenes in content/ that the headless driver and the tests use.
 
+They are listed in content/scenes/samples.json, which the scenes tool appends to the build list.
+
 Each sample is one board with square pieces laid out in a grid at their home positions, a drag
 controller, a completion monitor and hidden completion objects. Run from the repository root:
     python3 tools/make_sample_scenes.py
@@ -16,14 +18,6 @@ SAMPLES = [
     ("Poland board 2", "scenes/poland_board_2.json", "Poland", "1", 22, "box", True),
     ("Nepal board 1", "scenes/nepal_board_1.json", "Nepal", "", 4, "box", True),
     ("Algeria board 1", "scenes/algeria_board_1.json", "Algeria", "", 6, "polygon", False),
-]
-
-# Hand-written samples after the boards: a level select whose buttons open build indices 4 to 6.
-HAND_WRITTEN = [
-    {"name": "Levels", "file": "scenes/levels_sample.json"},
-    {"name": "Level 1", "file": "scenes/level_sample.json"},
-    {"name": "Level 2", "file": "scenes/level_sample.json"},
-    {"name": "Level 3", "file": "scenes/level_sample.json"},
 ]
 
 def piece(prefix, suffix, index, home, shape):
@@ -88,8 +82,8 @@ def main():
         write(file, board_scene(prefix, suffix, count, shape, complete1))
     write("templates/edge_effect.json",
           {"objects": [{"name": "Edge effect", "components": [{"type": "Lifetime", "seconds": 0.5}]}]})
-    boards = [{"name": n, "file": f} for n, f, *_ in SAMPLES]
-    write("build_list.json", {"scenes": boards + HAND_WRITTEN})
+    # The game's build list (written by tools/scenes) ends with these samples.
+    write("scenes/samples.json", {"scenes": [{"name": n, "file": f} for n, f, *_ in SAMPLES]})
 
 
 if __name__ == "__main__":

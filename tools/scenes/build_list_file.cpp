@@ -5,7 +5,7 @@
 
 namespace scenes {
 
-Json buildList(const Json& boardScenes) {
+Json buildList(const Json& boardScenes, const Json& samples) {
   Json list = Json::array();
   list.push_back({{"name", "Menu"}, {"file", "scenes/menu.json"}});
   const Json& boards = boardScenes.at("scenes");
@@ -25,6 +25,8 @@ Json buildList(const Json& boardScenes) {
                                std::string(pa::boards::kCatalogue[c].scene));
   }
   if (list.at(kLevelsIndex).at("name") != "Levels") throw std::logic_error("Levels misplaced");
+  // The small sample scenes of the driver and the tests come last, out of the players' way.
+  for (const Json& sample : samples.at("scenes")) list.push_back(sample);
   return {{"scenes", list}};
 }
 

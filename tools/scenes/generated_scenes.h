@@ -23,7 +23,8 @@ inline constexpr int kGameSceneIndex = 103;
 Json levelsScene();
 Json menuScene();
 Json mexicoCityScene();
-// The build list; board scene files are read from the boards tool's list.
-Json buildList(const Json& boardScenes);
+// The build list; board scene files are read from the boards tool's list, and the samples
+// (scenes/samples.json) go at the end.
+Json buildList(const Json& boardScenes, const Json& samples);
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 // make_scenes: writes the level select, the main menu, "MexicoCity1" and the build list into
 // the content folder. The board scenes come from the boards tool, which also lists them in
-// boards/board_scenes.json; "GameScene" (the quiz) is written by hand.
+// boards/board_scenes.json; "GameScene" (the quiz) is written by hand; the samples listed in
+// scenes/samples.json go at the end of the build list.
 //
 //   make_scenes [--content DIR]
 #include <cstdio>
@@ -39,10 +40,14 @@ int main(int argc, char** argv) {
     std::ifstream boards(content / "boards" / "board_scenes.json");
     if (!boards) throw std::runtime_error("no boards/board_scenes.json: run the boards tool first");
     const scenes::Json boardScenes = scenes::Json::parse(boards);
+    std::ifstream samples(content / "scenes" / "samples.json");
+    if (!samples)
+      throw std::runtime_error("no scenes/samples.json: run tools/make_sample_scenes.py");
+    const scenes::Json sampleScenes = scenes::Json::parse(samples);
     write(content / "scenes" / "levels.json", scenes::levelsScene());
     write(content / "scenes" / "menu.json", scenes::menuScene());
     write(content / "scenes" / "mexico_city_1.json", scenes::mexicoCityScene());
-    write(content / "build_list.json", scenes::buildList(boardScenes));
+    write(content / "build_list.json", scenes::buildList(boardScenes, sampleScenes));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_scenes: %s\n", e.what());
     return 1;

@@ -194,9 +194,18 @@ ordered_json boardSceneJson(const BoardScene& b) {
       text("Title", second ? countryName + " done!" : "Well done!", 30, {0.5, 0.78}, {300, 44}));
   if (second) {
     const bool last = b.id.country == pa::boards::kCountryCount - 1;
-    complete["children"].push_back(button("Complete", "Next", last ? "Levels" : "Next country",
-                                          pa::boards::nextCountryButtonName(b.id.country),
-                                          {0.5, 0.3}));
+    ordered_json next = button("Complete", "Next", last ? "Levels" : "Next country",
+                               pa::boards::nextCountryButtonName(b.id.country), {0.5, 0.3});
+    // Going on from a second board also records the country as cleared for the level select.
+    // Its load of the next build index asks for the same scene as the button, which the build
+    // list puts right after this one.
+    auto& components = next["components"];
+    auto& calls = components[1]["onClick"];
+    const ordered_json record = {
+        {"target", "Complete/Next"}, {"component", "Levelcleared"}, {"method", "LevelCleared"}};
+    calls.insert(calls.begin(), record);
+    components.push_back({{"type", "Levelcleared"}});
+    complete["children"].push_back(std::move(next));
   } else {
     complete["children"].push_back(button("Complete", "Next", "Next map",
                                           pa::boards::mcityButtonName(b.id.country), {0.5, 0.3}));
