@@ -94,10 +94,15 @@ ParseResult parseScript(const std::string& text) {
       if (ok) {
         c.what = w[1];
         const bool needsArg = c.what == "object" || c.what == "counter" || c.what == "setting";
-        const bool noArg = c.what == "log" || c.what == "scene" || c.what == "audio";
+        const bool noArg =
+            c.what == "log" || c.what == "scene" || c.what == "audio" || c.what == "links";
         ok = (needsArg && w.size() == 3) || (noArg && w.size() == 2);
         if (ok && needsArg) c.path = w[2];
       }
+    } else if (verb == "network") {
+      c.kind = Command::Kind::Network;
+      ok = w.size() == 2 && (w[1] == "on" || w[1] == "off");
+      if (ok) c.what = w[1];
     } else {
       r.error = "line " + std::to_string(number) + ": unknown command \"" + verb + "\"";
       return r;

@@ -28,6 +28,7 @@ struct Command {
     Drag,     // press on object `path`, move to `point` (or its home), release
     Click,    // click the button on object `path`, one frame
     Query,    // print `what` about `path`
+    Network,  // set the device's reachability: `what` is "on" or "off"
   };
   Kind kind;
   int line = 0;
@@ -36,7 +37,7 @@ struct Command {
   Point point;
   std::string path;
   bool toHome = false;
-  std::string what;  // object, counter, log, scene, setting
+  std::string what;  // object, counter, log, scene, setting, audio, links; on, off
 };
 
 struct ParseResult {

@@ -131,6 +131,18 @@ std::optional<int> HeadlessDriver::run(const std::vector<Command>& commands) {
       case Command::Kind::Query:
         query(c);
         break;
+      case Command::Kind::Network: {
+        auto* fake = dynamic_cast<FakeReachability*>(&rt_.reachability());
+        if (!fake) {
+          print(json{{"line", c.line}, {"error", "the reachability cannot be set in this run"}}
+                    .dump());
+          break;
+        }
+        fake->set(c.what == "on" ? InternetReachability::LocalNetwork
+                                 : InternetReachability::NotReachable);
+        print(json{{"network", c.what}, {"frame", rt_.frameCount()}}.dump());
+        break;
+      }
     }
     if (!running) return rt_.quitRequested();
   }
@@ -189,6 +201,9 @@ void HeadlessDriver::query(const Command& c) {
     }
     j["paused"] = rt_.audio().paused();
     j["events"] = events;
+  } else if (c.what == "links") {
+    auto* recorded = dynamic_cast<RecordingAppServices*>(&rt_.appServices());
+    j["opened"] = recorded ? recorded->openedUrls() : std::vector<std::string>{};
   } else if (c.what == "log") {
     j["lines"] = rt_.log().infoTexts();
   } else if (c.what == "scene") {

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 
 #include "app/driver_script.h"
@@ -30,9 +33,14 @@ query log
 query scene
 query setting levelAt
 click "Canvas/Play button"
+network off
+query links
 )");
   ASSERT_FALSE(r.error) << *r.error;
-  ASSERT_EQ(r.commands.size(), 14u);
+  ASSERT_EQ(r.commands.size(), 16u);
+  EXPECT_EQ(r.commands[14].kind, Command::Kind::Network);
+  EXPECT_EQ(r.commands[14].what, "off");
+  EXPECT_EQ(r.commands[15].what, "links");
   EXPECT_EQ(r.commands[13].path, "Canvas/Play button");
   EXPECT_EQ(r.commands[0].count, 3);
   EXPECT_FLOAT_EQ(r.commands[1].seconds, 0.5f);
@@ -121,6 +129,44 @@ TEST(HeadlessDriver, LogLinesAndErrorsArePrintedAsTheyHappen) {
   const auto a = json::parse(out.str().substr(0, out.str().find('\n')));
   EXPECT_EQ(a["log"], "has quit game");
   EXPECT_THAT(out.str(), ::testing::HasSubstr("\"error\":\"cannot load scene \\\"Nowhere\\\""));
+}
+
+TEST(HeadlessDriver, NetworkCanBeSwitchedOffAndOpenedLinksAreListed) {
+  test::TestGame game;
+  game.addSceneText("notice", R"({"objects": [
+    {"name": "Notice", "active": false,
+     "children": [{"name": "Message", "components": [{"type": "Text"}]}]},
+    {"name": "Check", "components": [
+      {"type": "VerifyInternet1", "alertText": "Notice/Message", "alert": "Notice"},
+      {"type": "Link"},
+      {"type": "Button", "onClick": [{"target": "Check", "component": "VerifyInternet1",
+                                      "method": "Connection"},
+                                     {"target": "Check", "component": "Link",
+                                      "method": "youtube"}]}]}]})");
+  std::ifstream settings(PA_SOURCE_DIR "/content/settings/build_settings.json");
+  game.writeFile("settings/build_settings.json",
+                 std::string(std::istreambuf_iterator<char>(settings), {}));
+  Runtime& rt = game.runtime();
+  ASSERT_TRUE(rt.loadSceneNow("notice"));
+  std::ostringstream out;
+  HeadlessDriver driver(rt, out);
+  const auto script = parseScript(
+      "network off\nclick Check\nquery object Notice\nquery links\n"
+      "network on\nquery log\n");
+  ASSERT_FALSE(script.error) << *script.error;
+  driver.run(script.commands);
+  std::map<std::string, json> answers;  // by query, and the network line
+  std::istringstream in(out.str());
+  for (std::string line; std::getline(in, line);) {
+    const json j = json::parse(line);
+    if (j.contains("query")) answers[j["query"]] = j;
+    if (j.contains("network")) answers["network " + j["network"].get<std::string>()] = j;
+  }
+  EXPECT_TRUE(answers.count("network off") && answers.count("network on")) << out.str();
+  EXPECT_TRUE(answers["object"]["active"]);
+  ASSERT_EQ(answers["links"]["opened"].size(), 1u);
+  EXPECT_THAT(answers["links"]["opened"][0].get<std::string>(), ::testing::StartsWith("https://"));
+  EXPECT_THAT(answers["log"]["lines"], ::testing::Contains("No Internet"));
 }
 
 }  // namespace
