@@ -22,15 +22,20 @@ Json backgroundMusic() {
                                                  {{"type", "BGSoundScript"}}}));
 }
 
-// The notice shown when the network cannot be reached; hidden until then.
-Json connectivityNotice(const std::string& checker) {
-  Json notice =
-      object("Notice", Json::array({image({0.15, 0.15, 0.2, 0.92}, {0.5, 0.5, 0, 0, 560, 200})}),
-             Json::array({object(
-                 "Message", Json::array({text("", 26, {1, 1, 1}, {0.5, 0.5, 0, 20, 520, 120})}))}));
+// The notice shown when the network cannot be reached; hidden until then. It sits at the side,
+// clear of the menu's buttons, since it only ever opens. One check as the menu opens, one when
+// the player asks for the other games.
+Json connectivityNotice() {
+  Json notice = object(
+      "Notice", Json::array({image({0.15, 0.15, 0.2, 0.92}, {0, 0.5, 200, 0, 340, 220})}),
+      Json::array(
+          {object("Message", Json::array({text("", 22, {1, 1, 1}, {0.5, 0.5, 0, 0, 310, 190})}))}));
   notice["active"] = false;
   return object("Connectivity",
-                Json::array({{{"type", checker},
+                Json::array({{{"type", "VerifyInternet"},
+                              {"alertText", "Connectivity/Notice/Message"},
+                              {"alert", "Connectivity/Notice"}},
+                             {{"type", "VerifyInternet1"},
                               {"alertText", "Connectivity/Notice/Message"},
                               {"alert", "Connectivity/Notice"}}}),
                 Json::array({std::move(notice)}));
@@ -79,7 +84,15 @@ Json menuScene() {
                                        {0.5, 0, -270.0 + 180 * i, 50, 160, 48}, {0.3, 0.3, 0.38},
                                        Json::array({call("Links", "Link", handlers[i])})));
   objects.push_back(std::move(links));
-  objects.push_back(connectivityNotice("VerifyInternet"));
+  objects.push_back(connectivityNotice());
+  objects.push_back(button("Other games", "Other games", {1, 0, -130, 50, 200, 48},
+                           {0.55, 0.35, 0.6},
+                           Json::array({call("Ads", "Admanager", "ShowStandardAd"),
+                                        call("Connectivity", "VerifyInternet1", "Connection")})));
+  // The globe beside the title comes as an asset reference, a frame or two after the menu.
+  objects.push_back(object(
+      "Globe Spawner",
+      Json::array({{{"type", "Example"}, {"assetReference", "templates/menu_globe.json"}}})));
   return {{"objects", objects}};
 }
 
