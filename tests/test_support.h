@@ -6,6 +6,8 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,16 @@
 #include "platform/runtime.h"
 
 namespace pa::test {
+
+// The bytes of a file in tests/platform/fixtures.
+inline std::string fixtureBytes(const std::string& name) {
+  std::ifstream in(std::filesystem::path(PA_SOURCE_DIR) / "tests/platform/fixtures" / name,
+                   std::ios::binary);
+  if (!in) throw std::runtime_error("no test fixture " + name);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 class TempDir {
  public:

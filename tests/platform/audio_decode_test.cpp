@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 
+#include "ogg_page_edit.h"
 #include "platform/audio.h"
 #include "platform/content_loader.h"
 #include "test_support.h"
@@ -22,35 +23,6 @@ namespace pa {
 namespace {
 
 using ::testing::HasSubstr;
-
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::filesystem::path(PA_SOURCE_DIR) / "tests/platform/fixtures" / name,
-                   std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Re-frames an Ogg file page by page: `edit` may change a page's body, whose checksum is then
-// set again so that the change reaches the decoder.
-std::string editPages(const std::string& bytes, const std::function<void(int, ogg_page&)>& edit) {
-  ogg_sync_state sync;
-  ogg_sync_init(&sync);
-  char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
-  std::copy(bytes.begin(), bytes.end(), buffer);
-  ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
-  std::string out;
-  ogg_page page;
-  for (int index = 0; ogg_sync_pageout(&sync, &page) == 1; ++index) {
-    edit(index, page);
-    ogg_page_checksum_set(&page);
-    out.append(reinterpret_cast<const char*>(page.header), page.header_len);
-    out.append(reinterpret_cast<const char*>(page.body), page.body_len);
-  }
-  ogg_sync_clear(&sync);
-  return out;
-}
 
 void put16(std::string& out, std::uint32_t v) {
   out += static_cast<char>(v & 0xFF);
@@ -137,7 +109,7 @@ class AudioDecode : public ::testing::Test {
 };
 
 TEST_F(AudioDecode, OggVorbisFixtureGivesItsRateChannelsAndLength) {
-  write("beep.ogg", fixture("beep.ogg"));
+  write("beep.ogg", test::fixtureBytes("beep.ogg"));
   const Asset<AudioClip> clip = AudioClip::load(content_, "beep.ogg");
   EXPECT_EQ(clip->name(), "beep.ogg");
   EXPECT_EQ(clip->sampleRate(), 22050);
@@ -197,7 +169,7 @@ TEST_F(AudioDecode, WavWithAnOddSizedChunkOrAWrongRiffSizeIsRead) {
 }
 
 TEST_F(AudioDecode, BadSoundFilesAreContentErrorsNamingTheFile) {
-  const std::string ogg = fixture("beep.ogg");
+  const std::string ogg = test::fixtureBytes("beep.ogg");
   const std::string wav = makeWav({});
   std::filesystem::create_directory(dir_.path() / "folder.wav");
   struct Case {
@@ -245,7 +217,7 @@ TEST_F(AudioDecode, BadSoundFilesAreContentErrorsNamingTheFile) {
 // Every cut of the Ogg file, and damaged bytes behind it, either fail as content or decode to
 // no more than the whole clip; under the sanitizers this also shows that nothing is over-read.
 TEST_F(AudioDecode, EveryTruncationOrDamageOfOggIsRefusedOrShorter) {
-  const std::string ogg = fixture("beep.ogg");
+  const std::string ogg = test::fixtureBytes("beep.ogg");
   const auto check = [&](const std::string& bytes, const std::string& what) {
     write("damaged.ogg", bytes);
     try {
@@ -269,9 +241,10 @@ TEST_F(AudioDecode, EveryTruncationOrDamageOfOggIsRefusedOrShorter) {
 // the vendor, the comment count (1), then each comment's length and text.
 TEST_F(AudioDecode, CommentHeaderLengthsBeyondThePacketAreRefused) {
   const auto setWord = [&](std::size_t at, std::uint32_t value) {
-    return editPages(fixture("beep.ogg"), [&](int index, ogg_page& page) {
-      if (index != 1) return;
+    return test::editPages(test::fixtureBytes("beep.ogg"), [&](int index, ogg_page& page) {
+      if (index != 1) return true;
       for (int i = 0; i < 4; ++i) page.body[at + i] = static_cast<unsigned char>(value >> 8 * i);
+      return true;
     });
   };
   struct Case {
@@ -296,14 +269,15 @@ TEST_F(AudioDecode, CommentHeaderLengthsBeyondThePacketAreRefused) {
 // Damaged bytes behind good checksums reach the Vorbis headers' parser; each file must be
 // refused or decode, never crash or over-read.
 TEST_F(AudioDecode, DamagedHeaderBytesAreRefusedOrDecoded) {
-  const std::string ogg = fixture("beep.ogg");
+  const std::string ogg = test::fixtureBytes("beep.ogg");
   for (int pageIndex : {0, 1, 2}) {
     for (long at = 0;; at += 7) {
       bool inPage = false;
-      const std::string bytes = editPages(ogg, [&](int index, ogg_page& page) {
-        if (index != pageIndex || at >= page.body_len) return;
+      const std::string bytes = test::editPages(ogg, [&](int index, ogg_page& page) {
+        if (index != pageIndex || at >= page.body_len) return true;
         page.body[at] ^= 0x5a;
         inPage = true;
+        return true;
       });
       if (!inPage) break;
       write("damaged.ogg", bytes);

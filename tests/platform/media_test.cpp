@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "ogg_page_edit.h"
 #include "platform/content_loader.h"
 #include "platform/game_object.h"
 #include "platform/sprite.h"
@@ -20,35 +21,6 @@ namespace pa {
 namespace {
 
 using ::testing::HasSubstr;
-
-std::string fixture(const std::string& name) {
-  std::ifstream in(std::filesystem::path(PA_SOURCE_DIR) / "tests/platform/fixtures" / name,
-                   std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Re-frames an Ogg file page by page: `edit` may change a page's body (the checksum is then
-// set again, so the change reaches the codec) or return false to drop the page.
-std::string editPages(const std::string& bytes, const std::function<bool(int, ogg_page&)>& edit) {
-  ogg_sync_state sync;
-  ogg_sync_init(&sync);
-  char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
-  std::copy(bytes.begin(), bytes.end(), buffer);
-  ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
-  std::string out;
-  ogg_page page;
-  for (int index = 0; ogg_sync_pageout(&sync, &page) == 1; ++index) {
-    if (!edit(index, page)) continue;
-    ogg_page_checksum_set(&page);
-    out.append(reinterpret_cast<const char*>(page.header), page.header_len);
-    out.append(reinterpret_cast<const char*>(page.body), page.body_len);
-  }
-  ogg_sync_clear(&sync);
-  return out;
-}
 
 class Media : public ::testing::Test {
  protected:
@@ -77,7 +49,7 @@ TEST_F(Media, SpriteRecordsNamePathAndSize) {
   };
   for (const Case& c : {Case{"sprite.png", 5, 3}, Case{"sprite.jpg", 7, 4}}) {
     SCOPED_TRACE(c.file);
-    write(c.file, fixture(c.file));
+    write(c.file, test::fixtureBytes(c.file));
     const Asset<Sprite> s = Sprite::load(content_, c.file);
     EXPECT_EQ(s->name(), c.file);
     EXPECT_EQ(std::filesystem::path(s->path()), dir_.path() / c.file);
@@ -98,8 +70,8 @@ TEST_F(Media, BadSpriteFilesAreNamedWithTheReason) {
       {"folder.png", std::nullopt, "no such image file"},
       {"empty.png", "", "not a readable image"},
       {"notes.png", "a text file, not a picture\n", "not a readable image"},
-      {"cut.png", fixture("sprite.png").substr(0, 20), "not a readable image"},
-      {"clip.png", fixture("clip.ogv"), "not a readable image"},
+      {"cut.png", test::fixtureBytes("sprite.png").substr(0, 20), "not a readable image"},
+      {"clip.png", test::fixtureBytes("clip.ogv"), "not a readable image"},
       {"../outside.png", std::nullopt, "climbs out of the content folder"},
       {"/etc/hostname", std::nullopt, "must be a path inside the content folder"},
   };
@@ -123,7 +95,7 @@ TEST_F(Media, VideoClipReadsSizeFrameRateAndLength) {
                         {"odd_size.ogv", 50, 30, 30000.0 / 1001, 24 * 1001 / 30000.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    write(c.file, fixture(c.file));
+    write(c.file, test::fixtureBytes(c.file));
     const Asset<VideoClip> v = VideoClip::load(content_, c.file);
     EXPECT_EQ(v->name(), c.file);
     EXPECT_EQ(std::filesystem::path(v->path()), dir_.path() / c.file);
@@ -135,11 +107,11 @@ TEST_F(Media, VideoClipReadsSizeFrameRateAndLength) {
 }
 
 TEST_F(Media, BadVideoFilesAreNamedWithTheReason) {
-  const std::string clip = fixture("clip.ogv");
+  const std::string clip = test::fixtureBytes("clip.ogv");
   // clip.ogv's pages: the identification header (70 bytes), the comment and setup headers
   // (up to byte 3378), then video.
   const auto setBodyByte = [&](std::size_t at, unsigned char value) {
-    return editPages(clip, [=](int index, ogg_page& page) {
+    return test::editPages(clip, [=](int index, ogg_page& page) {
       if (index == 0) page.body[at] = value;
       return true;
     });
@@ -155,14 +127,14 @@ TEST_F(Media, BadVideoFilesAreNamedWithTheReason) {
       {"folder.ogv", std::nullopt, "no such video file"},
       {"empty.ogv", "", "not an Ogg file"},
       {"notes.ogv", "a text file, not a video\n", "not an Ogg file"},
-      {"picture.ogv", fixture("sprite.png"), "not an Ogg file"},
+      {"picture.ogv", test::fixtureBytes("sprite.png"), "not an Ogg file"},
       {"junk_first.ogv", "junk" + clip, "not an Ogg file"},
       {"header_cut.ogv", clip.substr(0, 50), "not an Ogg file"},
       {"id_only.ogv", clip.substr(0, 70), "Theora headers are truncated"},
       {"setup_cut.ogv", clip.substr(0, 2000), "Theora headers are truncated"},
       {"other_codec.ogv", setBodyByte(1, 'x'), "has no Theora video stream"},
       {"version.ogv", setBodyByte(7, 9), "unsupported Theora version"},
-      {"page_lost.ogv", editPages(clip, [](int index, ogg_page&) { return index != 1; }),
+      {"page_lost.ogv", test::editPages(clip, [](int index, ogg_page&) { return index != 1; }),
        "Theora headers are damaged"},
       {"../outside.ogv", std::nullopt, "climbs out of the content folder"},
   };
@@ -178,7 +150,7 @@ TEST_F(Media, BadVideoFilesAreNamedWithTheReason) {
 // Every cut of the file either fails as content or loads the same picture with no more length;
 // run under the sanitizers, this also shows that no cut is over-read.
 TEST_F(Media, EveryTruncationOfAClipIsRefusedOrShorter) {
-  const std::string clip = fixture("clip.ogv");
+  const std::string clip = test::fixtureBytes("clip.ogv");
   int loaded = 0;
   for (std::size_t n = 0; n <= clip.size(); ++n) {
     write("cut.ogv", clip.substr(0, n));
@@ -202,11 +174,11 @@ TEST_F(Media, EveryTruncationOfAClipIsRefusedOrShorter) {
 // Damaged header bytes behind good checksums reach the Theora parser; each must be refused or
 // give a clip, never crash.
 TEST_F(Media, DamagedHeaderBytesAreRefusedOrLoaded) {
-  const std::string clip = fixture("clip.ogv");
+  const std::string clip = test::fixtureBytes("clip.ogv");
   for (int pageIndex : {0, 1}) {
     for (long at = 0;; at += 3) {
       bool inPage = false;
-      const std::string bytes = editPages(clip, [&](int index, ogg_page& page) {
+      const std::string bytes = test::editPages(clip, [&](int index, ogg_page& page) {
         if (index == pageIndex && at < page.body_len) {
           page.body[at] ^= 0x5a;
           inPage = true;
@@ -227,7 +199,7 @@ TEST_F(Media, DamagedHeaderBytesAreRefusedOrLoaded) {
 
 TEST(VideoPlayerTime, AdvancesWithGameTimeAndStopsOrLoopsAtTheEnd) {
   test::TestGame game;
-  game.writeFile("videos/clip.ogv", fixture("clip.ogv"));  // 1 s long
+  game.writeFile("videos/clip.ogv", test::fixtureBytes("clip.ogv"));  // 1 s long
   game.addScene("cinema", nlohmann::json::parse(R"({"objects": [
     {"name": "Once", "components": [
       {"type": "VideoPlayer", "clip": "videos/clip.ogv", "playOnAwake": true}]},

@@ -24,14 +24,7 @@ namespace pa::quiz::test {
 
 using nlohmann::json;
 
-inline std::string fixtureBytes(const std::string& name) {
-  std::ifstream in(std::filesystem::path(PA_SOURCE_DIR) / "tests/platform/fixtures" / name,
-                   std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using pa::test::fixtureBytes;
 
 // A silent mono 16-bit WAV of `seconds` at 8000 Hz.
 inline std::string silentWav(double seconds) {

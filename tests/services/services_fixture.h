@@ -15,14 +15,7 @@
 
 namespace pa::services::test {
 
-inline std::string fixtureBytes(const std::string& name) {
-  std::ifstream in(std::filesystem::path(PA_SOURCE_DIR) / "tests/platform/fixtures" / name,
-                   std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using pa::test::fixtureBytes;
 
 inline constexpr const char* kSettingsJson = R"({
   "storeID": "1234567",
