@@ -5,10 +5,15 @@
 namespace pa {
 
 const char* programUsage() {
-  return "usage: puzzle-atlas --headless [--scene NAME] [--seed N] [--script FILE] [--frames N]\n"
-         "                    [--content DIR] [--data-dir DIR] [--order "
-         "forward|backward|shuffled]\n"
+  return "usage: puzzle-atlas [--scene NAME] [--size WxH] [--frames N]\n"
+         "       puzzle-atlas --headless [--scene NAME] [--seed N] [--script FILE] [--frames N]\n"
+         "       puzzle-atlas --screenshot FILE [--size WxH] [the --headless options]\n"
+         "  common: [--content DIR] [--data-dir DIR] [--order forward|backward|shuffled]\n"
+         "  (no mode)       open the game's window; --frames N closes it after N frames\n"
          "  --headless      run without a window, with a fixed time step (see docs/driver.md)\n"
+         "  --screenshot F  run as --headless does, then draw the frame and write it to the PNG\n"
+         "                  file F (needs a display; Xvfb is enough)\n"
+         "  --size WxH      the window or screenshot size in pixels (default 1280x720)\n"
          "  --scene NAME    the scene to start in (default: the first of the build list)\n"
          "  --seed N        seed the shared random generator so that a run repeats\n"
          "  --script FILE   timed pointer input and queries, printed as JSON lines\n"
@@ -59,6 +64,21 @@ ParsedOptions parseProgramOptions(const std::vector<std::string>& args) {
       number(n);
       if (n < 0) r.error = "--frames must not be negative";
       o.frames = n;
+    } else if (a == "--screenshot") {
+      if (auto v = value()) o.screenshot = *v;
+    } else if (a == "--size") {
+      auto v = value();
+      if (!v) break;
+      int w = 0, h = 0;
+      const auto x = v->find('x');
+      const char* end = v->data() + v->size();
+      if (x == std::string::npos ||
+          std::from_chars(v->data(), v->data() + x, w).ptr != v->data() + x ||
+          std::from_chars(v->data() + x + 1, end, h).ptr != end || w < 16 || h < 16 || w > 8192 ||
+          h > 8192)
+        r.error = "--size must be WIDTHxHEIGHT, each 16 to 8192, not " + *v;
+      o.width = w;
+      o.height = h;
     } else if (a == "--order") {
       auto v = value();
       if (!v) break;
@@ -75,6 +95,8 @@ ParsedOptions parseProgramOptions(const std::vector<std::string>& args) {
     }
     if (r.error) break;
   }
+  if (!r.error && o.headless && !o.screenshot.empty())
+    r.error = "--headless and --screenshot are two modes; give one";
   return r;
 }
 

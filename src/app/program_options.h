@@ -1,4 +1,5 @@
-// The command line of the puzzle-atlas program.
+// The command line of the puzzle-atlas program: a window by default, or the headless driver,
+// or a screenshot.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ struct ProgramOptions {
   std::string contentDir;
   std::string dataDir;  // where the settings store lives; empty: the user's data folder
   FrameOrder order = FrameOrder::Forward;
+  std::string screenshot;  // a PNG file: draw offscreen after the script and frames, then end
+  int width = 1280, height = 720;  // the window's or the screenshot's size
 };
 
 struct ParsedOptions {

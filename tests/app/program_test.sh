@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built program as a player's machine would: plays the sample board through the
 # headless driver, starts over a damaged settings file, keeps level progress across runs and
-# quits from the level-select sample, and refuses bad input with exit 2.
+# quits from the level-select sample, and refuses bad input with exit 2; refuses a window
+# without a display, and with one draws a screenshot and opens the window.
 set -u
 program=$1
 source_dir=$2
@@ -93,4 +94,35 @@ echo "$out" | tail -n 1 | grep -q '"log":"has quit game"' ||
 [ $? -eq 2 ] || fail "unknown scene did not exit 2"
 "$program" --headless --seed x >/dev/null 2>&1
 [ $? -eq 2 ] || fail "bad flag did not exit 2"
+
+# Without a display the window and the screenshot are refused in one line that points at the
+# headless driver.
+for mode in "" "--screenshot $data/none.png"; do
+  # shellcheck disable=SC2086
+  msg=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" $mode --data-dir "$data" 2>&1 >/dev/null)
+  code=$?
+  [ $code -eq 2 ] || fail "no display ($mode): exited $code"
+  [ "$(printf '%s\n' "$msg" | wc -l)" -eq 1 ] || fail "no display ($mode): not one line: $msg"
+  echo "$msg" | grep -q -- '--headless' || fail "no display ($mode): no hint: $msg"
+done
+"$program" --size 10x10 >/dev/null 2>&1
+[ $? -eq 2 ] || fail "a tiny --size did not exit 2"
+"$program" --headless --screenshot "$data/x.png" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--headless with --screenshot did not exit 2"
+
+# With a display (the Xvfb stage of scripts/test): a screenshot of the fixture board after a
+# driver script, and a window that runs a few frames and closes.
+if [ -n "${DISPLAY:-}" ]; then
+  fixture="$source_dir/tests/platform/backend/fixtures/content"
+  printf 'frames 1\nquery object "Pieces/Piece 1"\n' > "$data/s.driver"
+  out=$("$program" --screenshot "$data/shot.png" --size 320x200 --content "$fixture" \
+    --data-dir "$data" --seed 2 --script "$data/s.driver") || fail "screenshot exited $?"
+  echo "$out" | grep -q '"query":"object"' || fail "screenshot run printed no query: $out"
+  size=$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); \
+print("%dx%d" % struct.unpack(">II", d[16:24]) if d[:8]==b"\x89PNG\r\n\x1a\n" else "none")' \
+    "$data/shot.png")
+  [ "$size" = "320x200" ] || fail "screenshot is not a 320x200 PNG: $size"
+  "$program" --frames 5 --content "$fixture" --data-dir "$data" >/dev/null ||
+    fail "window run of 5 frames exited $?"
+fi
 echo "program checks passed"

@@ -1,0 +1,32 @@
+// The desktop's frame loop: window events and pointer, one runtime frame of real elapsed time,
+// then drawing and a swap that waits for vertical sync.
+#pragma once
+
+#include <optional>
+
+#include "platform/backend/ui_pointer.h"
+
+namespace pa {
+
+class DesktopWindow;
+class GlRenderer;
+class Runtime;
+
+class DesktopLoop {
+ public:
+  DesktopLoop(Runtime& runtime, DesktopWindow& window, GlRenderer& renderer);
+
+  // One frame; `delta` fixes its length (else the time since the last frame, at most 0.1 s, so
+  // that a stall does not throw pieces across the board). False once the window was closed or
+  // the game asked to end.
+  bool step(std::optional<float> delta = std::nullopt);
+
+ private:
+  Runtime& runtime_;
+  DesktopWindow& window_;
+  GlRenderer& renderer_;
+  UiPointer pointer_;
+  double lastTime_ = -1;
+};
+
+}  // namespace pa

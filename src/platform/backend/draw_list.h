@@ -1,0 +1,33 @@
+// What a frame draws, in the order it is drawn: the world's shapes and sprites sorted by draw
+// order, then the user interface in hierarchy order.
+//
+// A world renderer's draw order is that of the nearest DrawGroup on its object or an ancestor
+// (0 when there is none); lower is drawn first and ties keep hierarchy order (roots in scene
+// order, each object before its children, components in the order they were added). The
+// user interface is drawn after the world, each element over the ones before it in the same
+// hierarchy order. Inactive objects and disabled components draw nothing.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace pa {
+
+class Component;
+class GameObject;
+class World;
+
+struct WorldDrawItem {
+  const Component* renderer;  // a ShapeRenderer or a SpriteRenderer
+  std::int32_t drawOrder;
+};
+
+struct DrawLists {
+  std::vector<WorldDrawItem> world;  // sorted, lowest draw order first
+  // UI elements, and video players whose object carries a UI element (the video's surface).
+  std::vector<const Component*> ui;
+};
+
+DrawLists collectDrawLists(const World& world);
+
+}  // namespace pa

@@ -1,0 +1,297 @@
+#include "platform/backend/gl_renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <stdexcept>
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include "platform/backend/video_frames.h"
+#include "platform/content_loader.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/sprite.h"
+#include "platform/video.h"
+
+namespace pa {
+namespace {
+
+const char* kVertexShader = R"(#version 100
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+uniform vec4 uProjection;  // scale in xy, translation in zw
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+const char* kFragmentShader = R"(#version 100
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  gl_FragColor = texture2D(uTexture, vUv) * vColor;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char message[1024] = {};
+    glGetShaderInfoLog(s, sizeof message, nullptr, message);
+    glDeleteShader(s);
+    throw std::runtime_error(std::string("shader does not compile: ") + message);
+  }
+  return s;
+}
+
+// A texture from RGBA pixels, rows from the top; sampled smoothly, clamped at the edges.
+GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  return t;
+}
+
+void deleteTexture(std::uint32_t t) {
+  if (t) {
+    GLuint id = t;
+    glDeleteTextures(1, &id);
+  }
+}
+
+constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+  const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glBindAttribLocation(program_, kPosition, "aPosition");
+  glBindAttribLocation(program_, kUv, "aUv");
+  glBindAttribLocation(program_, kColor, "aColor");
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char message[1024] = {};
+    glGetProgramInfoLog(program_, sizeof message, nullptr, message);
+    throw std::runtime_error(std::string("shaders do not link: ") + message);
+  }
+  projectionLoc_ = glGetUniformLocation(program_, "uProjection");
+  samplerLoc_ = glGetUniformLocation(program_, "uTexture");
+  GLuint b = 0;
+  glGenBuffers(1, &b);
+  buffer_ = b;
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  white_ = makeTexture(1, 1, white);
+}
+
+GlRenderer::~GlRenderer() {
+  log_ = nullptr;  // the runtime may be gone; decoding errors no longer matter
+  finishLoading();
+  for (auto& [name, t] : sprites_) deleteTexture(t.ref.texture);
+  for (auto& [key, v] : videos_) deleteTexture(v.ref.texture);
+  for (auto t : glyphTextures_) deleteTexture(t);
+  deleteTexture(white_);
+  GLuint b = buffer_;
+  glDeleteBuffers(1, &b);
+  glDeleteProgram(program_);
+}
+
+void GlRenderer::loadFont(const std::filesystem::path& file, Log& log) {
+  try {
+    font_ = std::make_unique<Font>(file);
+  } catch (const ContentError& e) {
+    log.error(std::string("labels are not drawn: ") + e.what());
+  }
+}
+
+void GlRenderer::collect(SpriteTexture& t) {
+  Decoded d = t.pending.get();
+  if (!d.error.empty()) {
+    t.failed = true;
+    if (log_) log_->error(t.name + ": cannot decode the sprite (" + d.error + ")");
+    return;
+  }
+  t.ref = {makeTexture(d.width, d.height, d.rgba.data()), d.width, d.height};
+}
+
+std::optional<TextureRef> GlRenderer::sprite(const Sprite& s) {
+  auto [it, added] = sprites_.try_emplace(s.path());
+  SpriteTexture& t = it->second;
+  if (added) {
+    t.name = s.name();
+    t.pending = std::async(std::launch::async, [path = s.path()] {
+      Decoded d;
+      int channels = 0;
+      stbi_uc* pixels = stbi_load(path.c_str(), &d.width, &d.height, &channels, 4);
+      if (!pixels) {
+        d.error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable";
+        return d;
+      }
+      d.rgba.assign(pixels, pixels + static_cast<std::size_t>(d.width) * d.height * 4);
+      stbi_image_free(pixels);
+      return d;
+    });
+  }
+  if (t.pending.valid() && t.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    collect(t);
+  if (t.failed || !t.ref.texture) return std::nullopt;
+  return t.ref;
+}
+
+bool GlRenderer::loading() const {
+  for (const auto& [name, t] : sprites_)
+    if (t.pending.valid()) return true;
+  return false;
+}
+
+void GlRenderer::finishLoading() {
+  for (auto& [name, t] : sprites_)
+    if (t.pending.valid()) collect(t);
+}
+
+std::optional<TextureRef> GlRenderer::video(const VideoPlayer& player) {
+  if (!player.clip) return std::nullopt;
+  const VideoKey key{player.objectRef().index, player.objectRef().generation, player.slot(),
+                     player.clip.get()};
+  auto [it, added] = videos_.try_emplace(key);
+  VideoTexture& v = it->second;
+  v.seen = true;
+  if (added) {
+    try {
+      v.frames = std::make_unique<VideoFrames>(*player.clip);
+      v.ref = {makeTexture(v.frames->width(), v.frames->height(), v.frames->rgba().data()),
+               v.frames->width(), v.frames->height()};
+    } catch (const ContentError& e) {
+      v.failed = true;
+      if (log_) log_->error(std::string("cannot show the video: ") + e.what());
+    }
+  }
+  if (v.failed) return std::nullopt;
+  if (v.frames->showAt(player.time())) {
+    glBindTexture(GL_TEXTURE_2D, v.ref.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, v.ref.width, v.ref.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    v.frames->rgba().data());
+  }
+  return v.ref;
+}
+
+std::uint32_t GlRenderer::glyphs(GlyphAtlas& atlas) {
+  if (!atlas.texture) {
+    atlas.texture = makeTexture(atlas.width, atlas.height, atlas.rgba.data());
+    glyphTextures_.push_back(atlas.texture);
+  }
+  return atlas.texture;
+}
+
+void GlRenderer::drawPass(const MeshBuilder& mesh, const Ortho2D& p) {
+  if (mesh.vertices().empty()) return;
+  glUniform4f(projectionLoc_, p.scale.x, p.scale.y, p.translate.x, p.translate.y);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
+               mesh.vertices().data(), GL_STREAM_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, x)));
+  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, u)));
+  glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  for (const Batch& b : mesh.batches()) {
+    glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : white_);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    ++lastDrawCalls_;
+  }
+  lastVertices_ += mesh.vertices().size();
+}
+
+void GlRenderer::draw(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton,
+                      Vec2 framebufferSize) {
+  log_ = &runtime.log();
+  for (auto& [key, v] : videos_) v.seen = false;
+  paintFrame({runtime, fit, *this, font_.get(), pressedButton}, frame_);
+  // Videos that no player showed this frame are let go.
+  for (auto it = videos_.begin(); it != videos_.end();) {
+    if (it->second.seen) {
+      ++it;
+    } else {
+      deleteTexture(it->second.ref.texture);
+      it = videos_.erase(it);
+    }
+  }
+
+  lastVertices_ = lastDrawCalls_ = 0;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, static_cast<GLsizei>(framebufferSize.x),
+             static_cast<GLsizei>(framebufferSize.y));
+  glClearColor(0, 0, 0, 1);  // the letterbox bars
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(fit.viewportX, fit.viewportY, fit.viewportWidth, fit.viewportHeight);
+  glViewport(fit.viewportX, fit.viewportY, fit.viewportWidth, fit.viewportHeight);
+  const Color bg = frame_.background;
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_);
+  glUniform1i(samplerLoc_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glEnableVertexAttribArray(kPosition);
+  glEnableVertexAttribArray(kUv);
+  glEnableVertexAttribArray(kColor);
+  drawPass(frame_.world, frame_.worldProjection);
+  drawPass(frame_.ui, frame_.screenProjection);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+std::vector<std::uint8_t> readFramebuffer(int width, int height) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // GL's rows start at the bottom; images start at the top.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row,
+                     pixels.begin() + (height - 1 - y) * row);
+  return pixels;
+}
+
+bool writeFramebufferPng(const std::filesystem::path& file, int width, int height) {
+  const auto pixels = readFramebuffer(width, height);
+  return stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+}
+
+}  // namespace pa

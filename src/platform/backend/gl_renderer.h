@@ -1,0 +1,94 @@
+// Draws a runtime's frame with OpenGL ES 2.0 (shaders in GLSL ES 1.00, which WebGL runs as
+// they are): the camera's background, the world pass, then the user interface.
+//
+// Needs a current GL context and nothing else, so the desktop window, the screenshot mode and
+// a web build share it. Sprite pixels are decoded with stb_image on worker threads, so that a
+// frame never waits for a file; a sprite is drawn from the first frame after its pixels are
+// in. Video pictures are decoded to the player's time as they are drawn.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/backend/font.h"
+#include "platform/backend/scene_painter.h"
+
+namespace pa {
+
+class Log;
+class VideoFrames;
+
+class GlRenderer final : public TextureSource {
+ public:
+  // Compiles the shaders; throws std::runtime_error with the GL's message if that fails.
+  GlRenderer();
+  ~GlRenderer() override;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // The font for labels; a missing or broken font file is logged once and labels go undrawn.
+  void loadFont(const std::filesystem::path& file, Log& log);
+
+  // Draws into the bound framebuffer, `framebufferSize` pixels, laid out by `fit`.
+  void draw(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton, Vec2 framebufferSize);
+  // True while sprite pixels are still being decoded.
+  bool loading() const;
+  // Waits until every sprite asked for so far is decoded (for screenshots).
+  void finishLoading();
+
+  // Triangles and draw calls of the last frame, for the benchmark's report.
+  std::size_t lastVertexCount() const { return lastVertices_; }
+  std::size_t lastDrawCalls() const { return lastDrawCalls_; }
+
+  std::optional<TextureRef> sprite(const Sprite& sprite) override;
+  std::optional<TextureRef> video(const VideoPlayer& player) override;
+  std::uint32_t glyphs(GlyphAtlas& atlas) override;
+
+ private:
+  struct Decoded {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string error;
+  };
+  struct SpriteTexture {
+    std::string name;  // the content file, for messages
+    std::future<Decoded> pending;
+    TextureRef ref;
+    bool failed = false;
+  };
+  struct VideoTexture {
+    std::unique_ptr<VideoFrames> frames;
+    TextureRef ref;
+    bool failed = false;
+    bool seen = false;
+  };
+  using VideoKey = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, const void*>;
+
+  void drawPass(const MeshBuilder& mesh, const Ortho2D& projection);
+  void collect(SpriteTexture& t);
+
+  std::uint32_t program_ = 0, buffer_ = 0, white_ = 0;
+  int projectionLoc_ = -1, samplerLoc_ = -1;
+  std::unique_ptr<Font> font_;
+  std::map<std::string, SpriteTexture> sprites_;  // by file on disk
+  std::map<VideoKey, VideoTexture> videos_;
+  std::vector<std::uint32_t> glyphTextures_;
+  PaintedFrame frame_;
+  Log* log_ = nullptr;
+  std::size_t lastVertices_ = 0, lastDrawCalls_ = 0;
+};
+
+// Reads the bound framebuffer's pixels (rows from the top) and writes them as a PNG file;
+// false when the file cannot be written.
+bool writeFramebufferPng(const std::filesystem::path& file, int width, int height);
+// The bound framebuffer's pixels as RGBA, rows from the top.
+std::vector<std::uint8_t> readFramebuffer(int width, int height);
+
+}  // namespace pa

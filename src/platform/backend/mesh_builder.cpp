@@ -1,0 +1,102 @@
+#include "platform/backend/mesh_builder.h"
+
+#include <cmath>
+
+namespace pa {
+namespace {
+
+Vertex at(Vec2 p, Color c, float u = 0, float v = 0) {
+  return {p.x, p.y, u, v, c.r, c.g, c.b, c.a};
+}
+
+Vec2 normalized(Vec2 v) {
+  const float len = std::sqrt(v.x * v.x + v.y * v.y);
+  return len > 0 ? Vec2{v.x / len, v.y / len} : Vec2{};
+}
+
+}  // namespace
+
+Affine2D Affine2D::fromPlacement(Vec2 position, float rotation, Vec2 scale) {
+  const float cs = std::cos(rotation), sn = std::sin(rotation);
+  return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+}
+
+float Affine2D::meanScale() const {
+  return 0.5f * (std::sqrt(a * a + b * b) + std::sqrt(c * c + d * d));
+}
+
+void MeshBuilder::clear() {
+  vertices_.clear();
+  batches_.clear();
+}
+
+void MeshBuilder::ensureBatch(std::uint32_t texture) {
+  if (batches_.empty() || batches_.back().texture != texture)
+    batches_.push_back({texture, vertices_.size(), 0});
+}
+
+void MeshBuilder::triangle(std::uint32_t texture, const Vertex& p, const Vertex& q,
+                           const Vertex& r) {
+  ensureBatch(texture);
+  vertices_.push_back(p);
+  vertices_.push_back(q);
+  vertices_.push_back(r);
+  batches_.back().count += 3;
+}
+
+void MeshBuilder::rect(std::uint32_t texture, Vec2 min, Vec2 max, Color color, Vec2 uv0, Vec2 uv1) {
+  const Vertex a = at(min, color, uv0.x, uv0.y), b = at({max.x, min.y}, color, uv1.x, uv0.y),
+               c = at(max, color, uv1.x, uv1.y), d = at({min.x, max.y}, color, uv0.x, uv1.y);
+  triangle(texture, a, b, c);
+  triangle(texture, a, c, d);
+}
+
+void MeshBuilder::quad(std::uint32_t texture, const Vec2 (&p)[4], Color color, Vec2 uv0, Vec2 uv1) {
+  const Vertex a = at(p[0], color, uv0.x, uv0.y), b = at(p[1], color, uv1.x, uv0.y),
+               c = at(p[2], color, uv1.x, uv1.y), d = at(p[3], color, uv0.x, uv1.y);
+  triangle(texture, a, b, c);
+  triangle(texture, a, c, d);
+}
+
+void MeshBuilder::triangles(const std::vector<Vec2>& points, const Affine2D& m, Color color) {
+  for (std::size_t i = 0; i + 2 < points.size(); i += 3)
+    triangle(0, at(m.apply(points[i]), color), at(m.apply(points[i + 1]), color),
+             at(m.apply(points[i + 2]), color));
+}
+
+void MeshBuilder::ring(const std::vector<Vec2>& local, const Affine2D& m, float width,
+                       Color color) {
+  std::vector<Vec2> p;
+  p.reserve(local.size());
+  for (Vec2 v : local) {
+    const Vec2 w = m.apply(v);
+    if (p.empty() || w != p.back()) p.push_back(w);
+  }
+  if (p.size() > 2 && p.front() == p.back()) p.pop_back();  // the closing vertex, if given
+  const std::size_t n = p.size();
+  if (n < 2 || width <= 0) return;
+  const float half = width * 0.5f;
+  constexpr float kMitreLimit = 3.0f;  // in half-widths
+  // Each corner gets an inner and outer point; consecutive corners are joined by a quad.
+  std::vector<Vec2> outer(n), inner(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
+    const Vec2 d0 = normalized(cur - prev), d1 = normalized(next - cur);
+    const Vec2 n0{-d0.y, d0.x}, n1{-d1.y, d1.x};
+    Vec2 mitre = normalized(n0 + n1);
+    const float cosHalf = mitre.x * n1.x + mitre.y * n1.y;
+    float reach = cosHalf > 1.0f / kMitreLimit ? half / cosHalf : half;
+    if (mitre == Vec2{}) mitre = n1;  // a corner that turns right back
+    outer[i] = cur + mitre * reach;
+    inner[i] = cur - mitre * reach;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const Vertex a = at(outer[i], color), b = at(outer[j], color), c = at(inner[j], color),
+                 d = at(inner[i], color);
+    triangle(0, a, b, c);
+    triangle(0, a, c, d);
+  }
+}
+
+}  // namespace pa

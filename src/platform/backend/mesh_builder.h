@@ -1,0 +1,63 @@
+// Triangles for the GPU, built on the CPU: one vertex array per pass, cut into batches that
+// share a texture, so that a frame is a handful of draw calls.
+//
+// Everything is plain data, free of any graphics API, so that the desktop and web backends
+// share it. Texture 0 stands for the renderer's plain white texture (untextured fills).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace pa {
+
+struct Vertex {
+  float x, y;  // in the pass's space: world units or screen pixels
+  float u, v;
+  float r, g, b, a;
+};
+
+struct Batch {
+  std::uint32_t texture = 0;
+  std::size_t first = 0;  // vertex index
+  std::size_t count = 0;  // vertices, a multiple of 3
+};
+
+// An affine 2D map from an object's local space: scale, then rotate, then translate.
+struct Affine2D {
+  float a = 1, b = 0, c = 0, d = 1;  // x' = a*x + c*y + tx, y' = b*x + d*y + ty
+  float tx = 0, ty = 0;
+  static Affine2D fromPlacement(Vec2 position, float rotation, Vec2 scale);
+  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // How far one local unit reaches in the world, on average (for outline widths).
+  float meanScale() const;
+};
+
+class MeshBuilder {
+ public:
+  void clear();
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<Batch>& batches() const { return batches_; }
+
+  void triangle(std::uint32_t texture, const Vertex& p, const Vertex& q, const Vertex& r);
+  // An axis-aligned rectangle with texture coordinates uv0 (at min) to uv1 (at max).
+  void rect(std::uint32_t texture, Vec2 min, Vec2 max, Color color, Vec2 uv0 = {0, 0},
+            Vec2 uv1 = {1, 1});
+  // A rectangle given by its four corners in order around it, mapped to the whole texture.
+  void quad(std::uint32_t texture, const Vec2 (&corners)[4], Color color, Vec2 uv0 = {0, 1},
+            Vec2 uv1 = {1, 0});
+  // Runs of points in which every three consecutive points are a triangle (a trailing one or
+  // two points are ignored), mapped by `m`, untextured.
+  void triangles(const std::vector<Vec2>& points, const Affine2D& m, Color color);
+  // A closed ring drawn as a band `width` wide centred on it, with mitred corners (bevelled
+  // where a corner is so sharp that the mitre would reach far out).
+  void ring(const std::vector<Vec2>& points, const Affine2D& m, float width, Color color);
+
+ private:
+  void ensureBatch(std::uint32_t texture);
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace pa

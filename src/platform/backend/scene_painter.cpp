@@ -1,0 +1,156 @@
+#include "platform/backend/scene_painter.h"
+
+#include <algorithm>
+
+#include "platform/backend/font.h"
+#include "platform/builtin_components.h"
+#include "platform/game_object.h"
+#include "platform/renderers.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+#include "platform/video.h"
+
+namespace pa {
+namespace {
+
+Color multiply(Color c, Color tint) {
+  return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+Affine2D placementOf(const GameObject& o) {
+  const Vec3 p = o.position();
+  const Vec3 s = o.lossyScale();
+  return Affine2D::fromPlacement(p.xy(), o.rotation().zAngleRadians(), s.xy());
+}
+
+void paintShape(const ShapeRenderer& shape, MeshBuilder& mesh) {
+  const Affine2D m = placementOf(shape.object());
+  for (const auto& run : shape.triangles) mesh.triangles(run, m, shape.fillColor);
+  if (shape.outlineWidth > 0 && shape.outlineColor.a > 0)
+    for (const auto& ring : shape.outlines)
+      mesh.ring(ring, m, shape.outlineWidth, shape.outlineColor);
+}
+
+void paintSprite(const SpriteRenderer& r, TextureSource& textures, MeshBuilder& mesh) {
+  if (!r.sprite) return;
+  const auto tex = textures.sprite(*r.sprite);
+  if (!tex) return;
+  const Affine2D m = placementOf(r.object());
+  const Vec2 h = r.size * 0.5f;
+  const Vec2 corners[4] = {m.apply({-h.x, -h.y}), m.apply({h.x, -h.y}), m.apply({h.x, h.y}),
+                           m.apply({-h.x, h.y})};
+  mesh.quad(tex->texture, corners, r.color);
+}
+
+bool isPressed(const Button& b, const PaintContext& cx) {
+  return b.objectRef() == cx.pressedButton;
+}
+
+void paintImage(const Image& image, const PaintContext& cx, MeshBuilder& mesh) {
+  const ScreenRect rect = image.screenRect();
+  Color color = image.color;
+  if (auto* b = image.object().getComponent<Button>())
+    color = buttonLook(color, b->interactable && b->enabled(), isPressed(*b, cx));
+  std::uint32_t texture = 0;
+  if (image.sprite) {
+    const auto tex = cx.textures.sprite(*image.sprite);
+    if (!tex) return;
+    texture = tex->texture;
+  }
+  mesh.rect(texture, rect.min, rect.max, color, {0, 1}, {1, 0});
+}
+
+void paintButtonPlate(const Button& b, const PaintContext& cx, MeshBuilder& mesh) {
+  if (b.object().getComponent<Image>()) return;  // the image is the button's look
+  const ScreenRect rect = b.screenRect();
+  const Color plate = buttonLook({0.92f, 0.92f, 0.92f, 1}, b.interactable, isPressed(b, cx));
+  mesh.rect(0, rect.min, rect.max, plate);
+}
+
+void paintText(const Text& text, const PaintContext& cx, MeshBuilder& mesh) {
+  if (!cx.font || text.text.empty()) return;
+  GlyphAtlas* atlas = nullptr;
+  const auto quads =
+      cx.font->layout(text.text, text.fontSize, text.screenRect(), cx.fit.pixelScale, atlas);
+  if (quads.empty()) return;
+  const std::uint32_t texture = cx.textures.glyphs(*atlas);
+  for (const GlyphQuad& q : quads) mesh.rect(texture, q.min, q.max, text.color, q.uv0, q.uv1);
+}
+
+void paintScrollbar(const Scrollbar& bar, MeshBuilder& mesh) {
+  const ScreenRect r = bar.screenRect();
+  mesh.rect(0, r.min, r.max, {0, 0, 0, 0.25f});
+  const Vec2 size = r.max - r.min;
+  const bool horizontal = size.x >= size.y;
+  const float length = horizontal ? size.x : size.y;
+  const float thickness = horizontal ? size.y : size.x;
+  const float handle = std::min(length, std::max(thickness, length * 0.2f));
+  const float start = (length - handle) * std::clamp(bar.value, 0.0f, 1.0f);
+  const Color light{0.88f, 0.88f, 0.9f, 0.95f};
+  if (horizontal)
+    mesh.rect(0, {r.min.x + start, r.min.y}, {r.min.x + start + handle, r.max.y}, light);
+  else
+    mesh.rect(0, {r.min.x, r.min.y + start}, {r.max.x, r.min.y + start + handle}, light);
+}
+
+void paintVideo(const VideoPlayer& player, const PaintContext& cx, MeshBuilder& mesh) {
+  const auto* surface = player.object().getComponent<UiElement>();
+  if (!surface) return;
+  const auto tex = cx.textures.video(player);
+  if (!tex || tex->width <= 0 || tex->height <= 0) return;
+  const ScreenRect r = surface->screenRect();
+  const Vec2 box = r.max - r.min;
+  const float k = std::min(box.x / tex->width, box.y / tex->height);
+  const Vec2 size{tex->width * k, tex->height * k};
+  const Vec2 min = r.min + (box - size) * 0.5f;
+  mesh.rect(tex->texture, min, min + size, {1, 1, 1, 1}, {0, 1}, {1, 0});
+}
+
+}  // namespace
+
+Color buttonLook(Color base, bool interactable, bool pressed) {
+  if (!interactable) {
+    const float grey = (base.r + base.g + base.b) / 3.0f;
+    auto toward = [&](float c) { return c + (grey - c) * 0.7f; };
+    return {toward(base.r), toward(base.g), toward(base.b), base.a * 0.5f};
+  }
+  if (pressed) return multiply(base, {0.7f, 0.7f, 0.7f, 1});
+  return base;
+}
+
+void paintFrame(const PaintContext& cx, PaintedFrame& out) {
+  out.world.clear();
+  out.ui.clear();
+  const Vec2 area = cx.fit.areaSize;
+  out.screenProjection = screenProjection(area);
+  if (Camera* cam = cx.runtime.mainCamera()) {
+    out.background = cam->background;
+    out.worldProjection =
+        cameraProjection(cam->object().position().xy(), cam->orthographicSize, area);
+  } else {
+    out.background = {0, 0, 0, 1};
+    out.worldProjection = out.screenProjection;  // world units are screen pixels then
+  }
+
+  const DrawLists lists = collectDrawLists(cx.runtime.world());
+  for (const WorldDrawItem& item : lists.world) {
+    if (auto* shape = dynamic_cast<const ShapeRenderer*>(item.renderer))
+      paintShape(*shape, out.world);
+    else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer))
+      paintSprite(*sprite, cx.textures, out.world);
+  }
+  for (const Component* c : lists.ui) {
+    if (auto* image = dynamic_cast<const Image*>(c))
+      paintImage(*image, cx, out.ui);
+    else if (auto* text = dynamic_cast<const Text*>(c))
+      paintText(*text, cx, out.ui);
+    else if (auto* button = dynamic_cast<const Button*>(c))
+      paintButtonPlate(*button, cx, out.ui);
+    else if (auto* bar = dynamic_cast<const Scrollbar*>(c))
+      paintScrollbar(*bar, out.ui);
+    else if (auto* video = dynamic_cast<const VideoPlayer*>(c))
+      paintVideo(*video, cx, out.ui);
+  }
+}
+
+}  // namespace pa

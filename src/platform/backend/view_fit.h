@@ -1,0 +1,47 @@
+// Where the game's screen lies in a window, and the projections that draw into it.
+//
+// The runtime's screen is the game area: window units (what GLFW and a browser call screen
+// coordinates), origin at the bottom left. A window wider than the narrowest supported shape
+// widens the view: the camera keeps its height (twice its orthographic size) and shows more to
+// the sides. A narrower window letterboxes: the game area keeps the narrowest shape, centred,
+// with bars above and below. Either way one world unit is as many pixels across as up, so the
+// board is never distorted, and the camera's screen-to-world conversion holds unchanged.
+// Framebuffer pixels may outnumber window units (high-DPI); the viewport is in those.
+#pragma once
+
+#include "platform/math.h"
+
+namespace pa {
+
+// Maps points to clip space: clip = point * scale + translate, per axis.
+struct Ortho2D {
+  Vec2 scale{1, 1};
+  Vec2 translate;
+  Vec2 apply(Vec2 p) const { return {p.x * scale.x + translate.x, p.y * scale.y + translate.y}; }
+};
+
+struct ViewFit {
+  Vec2 windowSize;   // window units
+  Vec2 areaOrigin;   // the game area's bottom left, window units from the window's bottom left
+  Vec2 areaSize;     // the game area: the runtime's screen size
+  float pixelScale;  // framebuffer pixels per window unit
+  // The game area in framebuffer pixels, origin bottom left (glViewport's arguments).
+  int viewportX = 0, viewportY = 0, viewportWidth = 0, viewportHeight = 0;
+
+  // A window point with the origin at the top left, y down (GLFW's cursor), as a game-area
+  // point with the origin at the bottom left, y up.
+  Vec2 windowToScreen(Vec2 window) const;
+};
+
+// The narrowest width-to-height ratio shown whole; the sample boards are laid out for 16:9.
+inline constexpr float kNarrowestAspect = 16.0f / 9.0f;
+
+ViewFit fitView(Vec2 windowSize, Vec2 framebufferSize, float narrowestAspect = kNarrowestAspect);
+
+// The user interface's projection: game-area pixels to clip space.
+Ortho2D screenProjection(Vec2 areaSize);
+// The main camera's projection: world units to clip space for a camera at `centre`, as
+// Camera::screenToWorld converts (the view's height is 2 * orthographicSize).
+Ortho2D cameraProjection(Vec2 centre, float orthographicSize, Vec2 areaSize);
+
+}  // namespace pa

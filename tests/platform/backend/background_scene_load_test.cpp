@@ -1,0 +1,80 @@
+// Scene loads read on a worker thread (the window's setting): the current scene runs on while
+// the new one is read, then it replaces it at the start of a frame; a faulty file is reported
+// and the current scene stays.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/game_object.h"
+#include "test_support.h"
+
+namespace pa {
+namespace {
+
+using nlohmann::json;
+
+json sceneWith(const std::string& objectName) {
+  return {{"objects", {{{"name", objectName}}}}};
+}
+
+// Frames until the pending load is done (bounded); how many frames that took.
+int framesUntilLoaded(Runtime& rt) {
+  int frames = 0;
+  while (rt.sceneLoadPending() && frames < 2000) {
+    rt.frame();
+    ++frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return frames;
+}
+
+class BackgroundSceneLoad : public ::testing::Test {
+ protected:
+  BackgroundSceneLoad() : game_(options()) {
+    game_.addScene("A", sceneWith("In A"));
+    game_.addScene("B", sceneWith("In B"));
+    game_.addSceneText("Broken", "{\"objects\": [{\"name\": 3}]}");
+  }
+  static RuntimeOptions options() {
+    RuntimeOptions o;
+    o.loadScenesInBackground = true;
+    return o;
+  }
+  test::TestGame game_;
+};
+
+TEST_F(BackgroundSceneLoad, CurrentSceneRunsUntilTheNewOneIsRead) {
+  Runtime& rt = game_.runtime();
+  ASSERT_TRUE(rt.loadSceneNow("A")) << "a start-up load is made at once";
+  rt.loadScene("B");
+  rt.frame();  // starts the read; this frame still belongs to A
+  EXPECT_EQ(rt.activeSceneName(), "A");
+  EXPECT_NE(rt.world().findByPath("In A"), nullptr);
+  framesUntilLoaded(rt);
+  EXPECT_FALSE(rt.sceneLoadPending());
+  EXPECT_EQ(rt.activeSceneName(), "B");
+  EXPECT_NE(rt.world().findByPath("In B"), nullptr);
+  EXPECT_EQ(rt.world().findByPath("In A"), nullptr);
+}
+
+TEST_F(BackgroundSceneLoad, LaterRequestWinsAndFaultyFileKeepsTheScene) {
+  Runtime& rt = game_.runtime();
+  ASSERT_TRUE(rt.loadSceneNow("A"));
+  rt.loadScene("Broken");
+  rt.frame();
+  rt.loadScene("B");  // asked for while the broken one is being read
+  framesUntilLoaded(rt);
+  EXPECT_EQ(rt.activeSceneName(), "B");
+
+  rt.loadScene("Broken");
+  framesUntilLoaded(rt);
+  EXPECT_EQ(rt.activeSceneName(), "B");
+  EXPECT_NE(rt.world().findByPath("In B"), nullptr);
+  ASSERT_FALSE(rt.log().lines().empty());
+  EXPECT_NE(rt.log().lines().back().text.find("cannot load scene \"Broken\""), std::string::npos)
+      << rt.log().lines().back().text;
+}
+
+}  // namespace
+}  // namespace pa

@@ -1,0 +1,71 @@
+// Fitting the game area into windows of any shape and density, and the camera's projection
+// agreeing with its screen-to-world conversion.
+#include "platform/backend/view_fit.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/builtin_components.h"
+#include "platform/game_object.h"
+#include "test_support.h"
+
+namespace pa {
+namespace {
+
+TEST(ViewFit, WideWindowsWidenAndNarrowOnesLetterbox) {
+  struct Case {
+    Vec2 window, framebuffer;
+    Vec2 area, origin;
+    float pixelScale;
+    int viewport[4];
+  };
+  const Case cases[] = {
+      {{1280, 720}, {1280, 720}, {1280, 720}, {0, 0}, 1, {0, 0, 1280, 720}},
+      {{1920, 720}, {1920, 720}, {1920, 720}, {0, 0}, 1, {0, 0, 1920, 720}},    // widened
+      {{720, 1280}, {720, 1280}, {720, 405}, {0, 437}, 1, {0, 437, 720, 405}},  // letterboxed
+      {{1280, 720}, {2560, 1440}, {1280, 720}, {0, 0}, 2, {0, 0, 2560, 1440}},  // high-DPI
+      {{800, 800}, {1600, 1600}, {800, 450}, {0, 175}, 2, {0, 350, 1600, 900}},
+  };
+  for (const Case& c : cases) {
+    const ViewFit f = fitView(c.window, c.framebuffer);
+    SCOPED_TRACE(std::to_string(c.window.x) + "x" + std::to_string(c.window.y));
+    EXPECT_EQ(f.areaSize, c.area);
+    EXPECT_EQ(f.areaOrigin, c.origin);
+    EXPECT_FLOAT_EQ(f.pixelScale, c.pixelScale);
+    EXPECT_EQ(f.viewportX, c.viewport[0]);
+    EXPECT_EQ(f.viewportY, c.viewport[1]);
+    EXPECT_EQ(f.viewportWidth, c.viewport[2]);
+    EXPECT_EQ(f.viewportHeight, c.viewport[3]);
+  }
+}
+
+TEST(ViewFit, CursorMapsToGameAreaPointsWithTheOriginBottomLeft) {
+  const ViewFit f = fitView({720, 1280}, {720, 1280});        // area 720x405 from y = 437
+  EXPECT_EQ(f.windowToScreen({0, 1280}), (Vec2{0, -437}));    // the window's bottom left
+  EXPECT_EQ(f.windowToScreen({360, 640}), (Vec2{360, 203}));  // the window's centre
+  EXPECT_EQ(f.windowToScreen({720, 1280 - 437 - 405}), (Vec2{720, 405}));  // area's top right
+}
+
+TEST(ViewFit, CameraProjectionDrawsWhereScreenToWorldPoints) {
+  test::TestGame game;
+  game.addScene("s", {{"objects",
+                       {{{"name", "Cam"},
+                         {"tag", "MainCamera"},
+                         {"position", {2.5, -1, -10}},
+                         {"components", {{{"type", "Camera"}, {"orthographicSize", 4}}}}}}}});
+  Runtime& rt = game.runtime();
+  ASSERT_TRUE(rt.loadSceneNow("s"));
+  Camera* cam = rt.mainCamera();
+  for (Vec2 area : {Vec2{1280, 720}, Vec2{1920, 720}, Vec2{720, 405}}) {
+    const Ortho2D world = cameraProjection(cam->object().position().xy(), 4, area);
+    const Ortho2D screen = screenProjection(area);
+    for (Vec2 s : {Vec2{0, 0}, Vec2{area.x, area.y}, Vec2{100, 300}}) {
+      const Vec2 a = world.apply(cam->screenToWorld(s, area).xy());
+      const Vec2 b = screen.apply(s);
+      EXPECT_NEAR(a.x, b.x, 1e-4f);
+      EXPECT_NEAR(a.y, b.y, 1e-4f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pa

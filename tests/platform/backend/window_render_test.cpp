@@ -1,0 +1,282 @@
+// Drawing a board scene with the GLES 2 renderer, checked pixel by pixel: pieces in their fill
+// colours where they lie, the dragged piece on top, a placed piece below a loose one, the user
+// interface's text and looks, the letterbox, a video in step with game time, and a small
+// reference screenshot.
+#include "platform/backend/gl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include <stb/stb_image.h>
+
+#include "gl_test_context.h"
+#include "platform/backend/offscreen_target.h"
+#include "platform/builtin_components.h"
+#include "platform/game_object.h"
+#include "platform/renderers.h"
+#include "platform/ui.h"
+#include "test_support.h"
+
+namespace pa {
+namespace {
+
+const std::filesystem::path kFixtures = PA_SOURCE_DIR "/tests/platform/backend/fixtures";
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;  // rows from the top
+  // The colour at a screen point (pixels, origin bottom left).
+  Color at(Vec2 p) const {
+    const int x = std::clamp(static_cast<int>(p.x), 0, width - 1);
+    const int y = std::clamp(height - 1 - static_cast<int>(p.y), 0, height - 1);
+    const std::uint8_t* c = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    return {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1};
+  }
+};
+
+bool near(Color a, Color b, float tolerance = 4 / 255.0f) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string str(Color c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+// The fixture board: four pieces (red, green, blue, yellow) with homes at the top left.
+class WindowRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = test::openGlContext();
+    if (!window_) GTEST_SKIP() << "no display to draw on";
+    RuntimeOptions o;
+    o.contentRoot = kFixtures / "content";
+    o.randomSeed = 1;
+    o.screenSize = {640, 360};
+    runtime_ = std::make_unique<Runtime>(test::gameRegistry(), o);
+    ASSERT_TRUE(runtime_->loadSceneNow("Window board"));
+    renderer_ = std::make_unique<GlRenderer>();
+    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/DejaVuSans.ttf", runtime_->log());
+    runtime_->frame();  // the pieces start and scatter
+  }
+
+  GameObject& piece(int n) {
+    return *runtime_->world().findByPath("Pieces/Piece " + std::to_string(n));
+  }
+  Color fill(int n) { return piece(n).getComponent<ShapeRenderer>()->fillColor; }
+  Vec2 screenOf(Vec2 world) { return runtime_->worldToScreen({world.x, world.y, 0}); }
+
+  Picture draw(int width = 640, int height = 360) {
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    const ViewFit fit = fitView(size, size);
+    runtime_->setScreenSize(fit.areaSize);
+    OffscreenTarget target(width, height);
+    target.bind();
+    renderer_->draw(*runtime_, fit, {}, size);
+    renderer_->finishLoading();
+    renderer_->draw(*runtime_, fit, {}, size);
+    Picture p{width, height, readFramebuffer(width, height)};
+    target.unbind();
+    return p;
+  }
+
+  // The player's drag: press at `from`, move to `to`, release (world points, a frame each).
+  void drag(Vec2 from, Vec2 to) {
+    runtime_->input().pointerDown(screenOf(from));
+    runtime_->frame();
+    runtime_->input().pointerMove(screenOf(to));
+    runtime_->frame();
+    runtime_->input().pointerUp();
+    runtime_->frame();
+  }
+
+  // Lays the pieces out in a row along y = -2, away from their homes, with the user interface
+  // (which would cover them at small sizes) hidden.
+  void layOutInARow() {
+    for (const char* ui : {"Title", "Video", "Hint button", "Scroll bar"})
+      runtime_->world().findByPath(ui)->setActive(false);
+    for (int n = 1; n <= 4; ++n) piece(n).setPosition({-1.5f + 1.5f * n, -2, 0});
+    runtime_->frame();
+  }
+
+  std::unique_ptr<DesktopWindow> window_;
+  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<GlRenderer> renderer_;
+};
+
+TEST_F(WindowRender, EveryPieceShowsItsFillColourWhereItLies) {
+  layOutInARow();
+  const Picture p = draw();
+  for (int n = 1; n <= 4; ++n) {
+    const Vec2 at = screenOf(piece(n).position().xy());
+    EXPECT_TRUE(near(p.at(at), fill(n)))
+        << "piece " << n << " at " << at.x << "," << at.y << " shows " << str(p.at(at));
+  }
+  // Between two pieces lies the camera's background.
+  const Color bg = runtime_->mainCamera()->background;
+  EXPECT_TRUE(near(p.at(screenOf({0.75f, -2})), bg)) << str(p.at(screenOf({0.75f, -2})));
+}
+
+TEST_F(WindowRender, DraggedPieceIsDrawnAboveTheOthers) {
+  layOutInARow();
+  // Piece 4 comes later in the scene than piece 3 at the same draw order (0), so it lies on top.
+  piece(4).setPosition({2.3f, 0, 0});
+  piece(3).setPosition({2.0f, 0, 0});
+  runtime_->frame();
+  EXPECT_TRUE(near(draw().at(screenOf({2.2f, 0})), fill(4)));
+  // Picked up where only piece 3 shows and moved so that it covers piece 4.
+  runtime_->input().pointerDown(screenOf({1.6f, 0}));
+  runtime_->frame();
+  runtime_->input().pointerMove(screenOf({2.4f, 0}));
+  runtime_->frame();
+  const Picture held = draw();
+  EXPECT_TRUE(near(held.at(screenOf({2.6f, 0})), fill(3))) << str(held.at(screenOf({2.6f, 0})));
+  // Let go, it stays on top.
+  runtime_->input().pointerUp();
+  runtime_->frame();
+  EXPECT_TRUE(near(draw().at(screenOf({2.6f, 0})), fill(3)));
+}
+
+TEST_F(WindowRender, PlacedPieceAtDrawOrderZeroIsBelowALooseOne) {
+  layOutInARow();
+  // Piece 2 goes home; piece 1, earlier in the scene, is dropped over it, too far from its own
+  // home to snap. Only the draw orders put piece 1 on top.
+  const Vec2 home2{-4.75f, 2};
+  drag(piece(2).position().xy(), home2);
+  ASSERT_EQ(piece(2).getComponent<DrawGroup>()->drawOrder, 0) << "piece 2 did not snap";
+  drag(piece(1).position().xy(), home2 + Vec2{0.3f, 0});
+  const Picture p = draw();
+  EXPECT_TRUE(near(p.at(screenOf(home2)), fill(1))) << str(p.at(screenOf(home2)));
+  // The part of piece 2 that piece 1 leaves uncovered still shows.
+  EXPECT_TRUE(near(p.at(screenOf(home2 - Vec2{0.35f, 0})), fill(2)));
+}
+
+TEST_F(WindowRender, LabelTextIsVisibleAndDisabledButtonIsGreyed) {
+  const Picture p = draw();
+  // The title: white letters on the background, within its rectangle.
+  auto* title = runtime_->world().findByPath("Title")->getComponent<Text>();
+  const ScreenRect r = title->screenRect();
+  int letters = 0, outside = 0;
+  for (float y = r.min.y; y < r.max.y; ++y)
+    for (float x = 0; x < 640; ++x) {
+      const Color c = p.at({x, y});
+      const bool white = c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+      if (white && x >= r.min.x && x <= r.max.x) ++letters;
+      if (white && (x < r.min.x - 1 || x > r.max.x + 1)) ++outside;
+    }
+  EXPECT_GT(letters, 300) << "the title's letters are missing";
+  EXPECT_EQ(outside, 0);
+  // The hint button is not interactable: its orange image is drawn greyed.
+  auto* hint = runtime_->world().findByPath("Hint button")->getComponent<Image>();
+  const Color shown = p.at(hint->screenRect().min + Vec2{4, 4});
+  EXPECT_FALSE(near(shown, hint->color, 0.1f)) << str(shown);
+  EXPECT_LT(std::abs(shown.r - shown.b), std::abs(hint->color.r - hint->color.b));
+}
+
+TEST_F(WindowRender, NarrowScreenLetterboxesWithoutDistortion) {
+  layOutInARow();
+  const Picture p = draw(320, 320);
+  // 16:9 inside a square: 180 rows of game area, 70 black rows above and below.
+  EXPECT_TRUE(near(p.at({160, 5}), {0, 0, 0, 1}));
+  EXPECT_TRUE(near(p.at({160, 314}), {0, 0, 0, 1}));
+  const ViewFit fit = fitView({320, 320}, {320, 320});
+  ASSERT_EQ(fit.areaSize.y, 180);
+  // A piece is as wide as it is high: one world unit is 18 pixels each way.
+  const Vec2 centre = screenOf(piece(2).position().xy()) + fit.areaOrigin;
+  int wide = 0, high = 0;
+  for (int d = -20; d <= 20; ++d) {
+    wide += near(p.at(centre + Vec2{static_cast<float>(d), 0}), fill(2)) ? 1 : 0;
+    high += near(p.at(centre + Vec2{0, static_cast<float>(d)}), fill(2)) ? 1 : 0;
+  }
+  EXPECT_NEAR(wide, high, 1);
+  EXPECT_NEAR(wide, 16, 2);  // 18 pixels less the outline
+}
+
+TEST_F(WindowRender, VideoPictureFollowsGameTime) {
+  // The looping 1-second clip (10 frames a second) on the video panel.
+  auto* panel = runtime_->world().findByPath("Video")->getComponent<Image>();
+  auto videoPixels = [&] {
+    const Picture p = draw();
+    const ScreenRect r = panel->screenRect();
+    std::vector<Color> out;
+    for (float y = r.min.y + 2; y < r.max.y - 2; y += 3)
+      for (float x = r.min.x + 2; x < r.max.x - 2; x += 3) out.push_back(p.at({x, y}));
+    return out;
+  };
+  const auto start = videoPixels();  // game time 1/60 s: frame 0
+  for (int i = 0; i < 30; ++i) runtime_->frame();
+  EXPECT_NE(videoPixels(), start) << "half a second on, another frame shows";
+  for (int i = 0; i < 30; ++i) runtime_->frame();
+  EXPECT_EQ(videoPixels(), start) << "a second on, the loop is back at frame 0";
+}
+
+// A small reference picture of the whole scene; PA_UPDATE_REFERENCES=1 rewrites it.
+TEST_F(WindowRender, MatchesTheReferenceScreenshot) {
+  for (int n = 1; n <= 4; ++n) piece(n).setPosition({-1.5f + 1.5f * n, -2, 0});
+  runtime_->frame();
+  const Picture p = draw(640, 360);
+  const auto file = kFixtures / "window_board_640x360.png";
+  if (std::getenv("PA_UPDATE_REFERENCES")) {
+    OffscreenTarget t(640, 360);
+    t.bind();
+    const ViewFit fit = fitView({640, 360}, {640, 360});
+    renderer_->draw(*runtime_, fit, {}, {640, 360});
+    ASSERT_TRUE(writeFramebufferPng(file, 640, 360));
+    t.unbind();
+  }
+  int w = 0, h = 0, n = 0;
+  stbi_uc* ref = stbi_load(file.c_str(), &w, &h, &n, 4);
+  ASSERT_NE(ref, nullptr) << "no reference picture " << file;
+  ASSERT_EQ(w, 640);
+  ASSERT_EQ(h, 360);
+  // Renderers differ in the last bit of a blend and on edges: count pixels clearly off.
+  int off = 0;
+  for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
+    int d = 0;
+    for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(p.rgba[i + k]) - int(ref[i + k])));
+    if (d > 24) ++off;
+  }
+  stbi_image_free(ref);
+  EXPECT_LT(off, 640 * 360 / 100) << off << " pixels differ from " << file;
+}
+
+}  // namespace
+}  // namespace pa
+
+namespace pa {
+namespace {
+
+TEST(WindowRenderSprites, SpriteThatCannotBeDecodedIsReportedOnceAndLeftOut) {
+  PA_NEED_GL_CONTEXT(window);
+  test::TempDir dir;
+  std::filesystem::copy(kFixtures / "content", dir.path(),
+                        std::filesystem::copy_options::recursive);
+  RuntimeOptions o;
+  o.contentRoot = dir.path();
+  Runtime rt(test::gameRegistry(), o);
+  ASSERT_TRUE(rt.loadSceneNow("Window board"));
+  // The file was a good PNG when the scene was checked; now it is something else.
+  std::ofstream(dir.path() / "sprites/sprite.png", std::ios::trunc) << "no longer a picture";
+  rt.frame();
+  GlRenderer renderer;
+  OffscreenTarget target(320, 180);
+  target.bind();
+  const ViewFit fit = fitView({320, 180}, {320, 180});
+  for (int i = 0; i < 3; ++i) {
+    renderer.draw(rt, fit, {}, {320, 180});
+    renderer.finishLoading();
+  }
+  target.unbind();
+  int reports = 0;
+  for (const LogLine& l : rt.log().lines())
+    if (l.level == LogLine::Level::Error &&
+        l.text.find("sprites/sprite.png: cannot decode the sprite") != std::string::npos)
+      ++reports;
+  EXPECT_EQ(reports, 1);
+}
+
+}  // namespace
+}  // namespace pa
