@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/autoplay.h"
 #include "app/driver_script.h"
 #include "app/headless_driver.h"
 #include "app/program_options.h"
@@ -109,6 +110,12 @@ int runHeadless(const pa::ProgramOptions& o) {
   if (!commands) return 2;
   auto game = startGame(o, {1280, 720});
   if (!game) return 2;
+  if (o.autoplay) {
+    for (const auto& line : game->storeReports) game->runtime->log().error(line);
+    pa::driver::AutoplayOptions play;
+    if (!o.scene.empty()) play.startScene = o.scene;
+    return pa::driver::autoplay(*game->runtime, std::cout, play);
+  }
   pa::driver::HeadlessDriver driver(*game->runtime, std::cout);
   return runDriver(o, *game, *commands, driver).value_or(0);
 }

@@ -8,9 +8,12 @@ const char* programUsage() {
   return "usage: puzzle-atlas [--scene NAME] [--size WxH] [--frames N]\n"
          "       puzzle-atlas --headless [--scene NAME] [--seed N] [--script FILE] [--frames N]\n"
          "       puzzle-atlas --screenshot FILE [--size WxH] [the --headless options]\n"
+         "       puzzle-atlas --headless --autoplay [--scene NAME] [--seed N]\n"
          "  common: [--content DIR] [--data-dir DIR] [--order forward|backward|shuffled]\n"
          "  (no mode)       open the game's window; --frames N closes it after N frames\n"
          "  --headless      run without a window, with a fixed time step (see docs/driver.md)\n"
+         "  --autoplay      play every board from NAME (default \"Mexico\") to \"Levels\" with\n"
+         "                  the pointer; one line per board; exit 0 only if all completed\n"
          "  --screenshot F  run as --headless does, then draw the frame and write it to the PNG\n"
          "                  file F (needs a display; Xvfb is enough)\n"
          "  --size WxH      the window or screenshot size in pixels (default 1280x720)\n"
@@ -45,6 +48,8 @@ ParsedOptions parseProgramOptions(const std::vector<std::string>& args) {
     };
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--scene") {
@@ -95,6 +100,8 @@ ParsedOptions parseProgramOptions(const std::vector<std::string>& args) {
     }
     if (r.error) break;
   }
+  if (!r.error && o.autoplay && (!o.headless || !o.script.empty()))
+    r.error = "--autoplay runs with --headless and without a --script";
   if (!r.error && o.headless && !o.screenshot.empty())
     r.error = "--headless and --screenshot are two modes; give one";
   return r;

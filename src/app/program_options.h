@@ -13,6 +13,7 @@ namespace pa {
 
 struct ProgramOptions {
   bool headless = false;
+  bool autoplay = false;  // with --headless: play the whole chain of boards with the pointer
   bool help = false;
   std::string scene;                  // empty: the first scene of the build list
   std::optional<std::uint64_t> seed;  // the shared generator's seed

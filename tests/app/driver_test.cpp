@@ -83,8 +83,11 @@ TEST(ProgramOptions, ReadsFlagsAndRefusesBadOnes) {
                                        {"--seed"},
                                        {"--order", "sideways"},
                                        {"--frames", "-2"},
-                                       {"--fly"}})
+                                       {"--fly"},
+                                       {"--autoplay"},
+                                       {"--headless", "--autoplay", "--script", "f"}})
     EXPECT_TRUE(parseProgramOptions(bad).error) << bad[0];
+  EXPECT_TRUE(parseProgramOptions({"--headless", "--autoplay"}).options.autoplay);
 }
 
 // Plays the shipped sample board through the driver, as scripts/play does.
