@@ -153,7 +153,8 @@ ordered_json boardSceneJson(const BoardScene& b) {
                       {"position", {round4(s.home.x), round4(s.home.y), 0.0}},
                       {"components",
                        {{{"type", "PolygonCollider2D"}, {"paths", paths(s.collider)}},
-                        {{"type", "DrawGroup"}, {"drawOrder", 1}},
+                        // Loose pieces start at 0, under the first piece picked up (at 1).
+                        {{"type", "DrawGroup"}, {"drawOrder", 0}},
                         {{"type", "ShapeRenderer"},
                          {"triangles", tris},
                          {"outlines", paths(s.outlines)},
