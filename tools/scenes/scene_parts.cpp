@@ -1,5 +1,6 @@
 #include "scene_parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace scenes {
@@ -59,7 +60,8 @@ Json button(const std::string& name, const std::string& label, const Place& p, R
       Json::array({image(fill, p), placed({{"type", "Button"}, {"onClick", std::move(calls)}}, p)});
   for (auto& c : extraComponents) components.push_back(std::move(c));
   const Place inside{0.5, 0.5, 0, 0, p.w, p.h};
-  Json label_ = object("Label", Json::array({text(label, p.h * 0.4, {1, 1, 1}, inside)}));
+  Json label_ =
+      object("Label", Json::array({text(label, std::min(p.h * 0.4, 26.0), {1, 1, 1}, inside)}));
   return object(name, std::move(components), Json::array({std::move(label_)}));
 }
 
