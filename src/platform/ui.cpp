@@ -1,6 +1,7 @@
 #include "platform/ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/game_object.h"
 #include "platform/registry.h"
@@ -17,10 +18,19 @@ ScreenRect UiElement::screenRect() const {
       break;
     }
   }
+  // The object's scale (with its ancestors') sizes the element around its centre, and the
+  // parent's scale stretches the offset, so a scaled panel grows or shrinks as a whole.
+  const Vec3 own = object().lossyScale();
+  Vec2 outer{1, 1};
+  if (GameObject* p = runtime().world().resolve(object().parent())) {
+    const Vec3 s = p->lossyScale();
+    outer = {s.x, s.y};
+  }
   const Vec2 extent = parent.max - parent.min;
-  const Vec2 centre{parent.min.x + anchor.x * extent.x + offset.x,
-                    parent.min.y + anchor.y * extent.y + offset.y};
-  return {centre - size * 0.5f, centre + size * 0.5f};
+  const Vec2 centre{parent.min.x + anchor.x * extent.x + offset.x * outer.x,
+                    parent.min.y + anchor.y * extent.y + offset.y * outer.y};
+  const Vec2 half{size.x * std::fabs(own.x) * 0.5f, size.y * std::fabs(own.y) * 0.5f};
+  return {centre - half, centre + half};
 }
 
 bool Button::click() {

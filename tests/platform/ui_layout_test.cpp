@@ -1,5 +1,5 @@
-// A vertical layout stacks its object's active children from the top, copies made at run
-// time included.
+// Interface layout: a vertical layout stacks its object's active children from the top, and an
+// element's scale sizes it (and its children's offsets) around its centre.
 #include "platform/vertical_layout.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +31,24 @@ TEST(VerticalLayout, StacksActiveChildrenFromTheTopWithAllTheirElements) {
   EXPECT_FLOAT_EQ(rectOf("List/B").max.y, list.max.y - 20 - 100 - 10);  // the hidden one skipped
   auto* button = rt.world().findByPath("List/A")->getComponent<Button>();
   EXPECT_FLOAT_EQ(button->screenRect().max.y, list.max.y - 20);
+}
+
+TEST(UiScale, ScaledPanelShrinksAroundItsCentreWithItsChildren) {
+  test::TestGame game;
+  game.addSceneText("panel", R"({"objects": [
+    {"name": "Panel", "scale": [0.5, 0.5, 0], "components": [{"type": "Image", "size": [400, 200]}],
+     "children": [{"name": "Corner", "components": [
+       {"type": "Image", "offset": [100, 50], "size": [20, 20]}]}]}]})");
+  Runtime& rt = game.runtime();
+  ASSERT_TRUE(rt.loadSceneNow("panel"));
+  const Vec2 c = rt.screenSize() * 0.5f;
+  const ScreenRect panel = rt.world().findByPath("Panel")->getComponent<UiElement>()->screenRect();
+  EXPECT_EQ(panel.min, (c - Vec2{100, 50}));
+  EXPECT_EQ(panel.max, (c + Vec2{100, 50}));
+  const ScreenRect corner =
+      rt.world().findByPath("Panel/Corner")->getComponent<UiElement>()->screenRect();
+  EXPECT_EQ(corner.min, (c + Vec2{50 - 5, 25 - 5}));
+  EXPECT_EQ(corner.max, (c + Vec2{50 + 5, 25 + 5}));
 }
 
 }  // namespace
