@@ -200,8 +200,8 @@ class QuizGame {
     rt().setBuildList(BuildList(scenes_));
   }
   // Adds the quiz scene under "Quiz" and loads it; runs the first frame (the screen starts).
-  void load(const SceneSpec& spec) {
-    addScene("Quiz", sceneJson(spec));
+  void load(const SceneSpec& setup) {
+    addScene("Quiz", sceneJson(setup));
     ASSERT_TRUE(rt().loadSceneNow("Quiz")) << errors();
     frame();
   }

@@ -147,7 +147,7 @@ TEST(BoardsToolShapes, TrianglesCoverAPolygonWithAHoleAndTheColliderFitsAFinger)
 TEST(BoardsToolLayout, TheMapKeepsClearOfTheScatterRangeAndEverythingIsInView) {
   struct Case {
     const char* what;
-    pa::boards::BoardSpec spec;
+    pa::boards::BoardSpec scatter;
     bool standardView;
   };
   const Box wide{0, 0, 2000, 1000};  // a map twice as wide as high, in metres
@@ -156,7 +156,7 @@ TEST(BoardsToolLayout, TheMapKeepsClearOfTheScatterRangeAndEverythingIsInView) {
         Case{"far to the right", {7, 6.67f, 12, 3, -3.51f}, false},
         Case{"above the view", {46, -6, 5.3f, 6.8f, 6.8f}, false},
         Case{"a line through the middle", {52, -0.25f, -0.25f, 3.5f, -3.5f}, true}}) {
-    const BoardLayout l = layOutBoard(c.spec, wide);
+    const BoardLayout l = layOutBoard(c.scatter, wide);
     EXPECT_EQ(l.orthographicSize == kDefaultOrthographicSize, c.standardView) << c.what;
     EXPECT_TRUE(l.view.contains(l.scatter.expanded(kScatterMargin))) << c.what;
     EXPECT_TRUE(l.view.contains(l.area)) << c.what;

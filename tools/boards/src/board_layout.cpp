@@ -17,10 +17,10 @@ double fitScale(const Box& area, const Box& map) {
 }
 }  // namespace
 
-BoardLayout layOutBoard(const pa::boards::BoardSpec& spec, const Box& map) {
+BoardLayout layOutBoard(const pa::boards::BoardSpec& board, const Box& map) {
   BoardLayout l;
-  l.scatter = {std::min(spec.xFirst, spec.xSecond), std::min(spec.yFirst, spec.ySecond),
-               std::max(spec.xFirst, spec.xSecond), std::max(spec.yFirst, spec.ySecond)};
+  l.scatter = {std::min(board.xFirst, board.xSecond), std::min(board.yFirst, board.ySecond),
+               std::max(board.xFirst, board.xSecond), std::max(board.yFirst, board.ySecond)};
   const Box reach = l.scatter.expanded(kScatterMargin);
 
   const double h0 = 2 * kDefaultOrthographicSize;

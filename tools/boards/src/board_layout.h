@@ -32,6 +32,6 @@ struct BoardLayout {
   }
 };
 
-BoardLayout layOutBoard(const pa::boards::BoardSpec& spec, const Box& mapMetres);
+BoardLayout layOutBoard(const pa::boards::BoardSpec& board, const Box& mapMetres);
 
 }  // namespace boardtool
