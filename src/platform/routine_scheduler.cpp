@@ -24,8 +24,11 @@ void RoutineScheduler::start(Component& owner, Routine routine, float now, std::
   Routine::Handle h = routine.release();
   if (!h) return;
   entries_.push_back({owner.objectRef(), owner.slot(), h, 0, 0, false, false});
-  // Index, not reference: the first step may start further routines and grow the list.
-  const std::size_t index = entries_.size() - 1;
+  resumeAt(entries_.size() - 1, now, frame);
+}
+
+void RoutineScheduler::resumeAt(std::size_t index, float now, std::uint64_t frame) {
+  // By index and on a copy: a step may start further routines and grow the list.
   entries_[index].running = true;
   Entry copy = entries_[index];
   const bool keep = resume(copy, now, frame);
@@ -66,17 +69,7 @@ void RoutineScheduler::step(float now, std::uint64_t frame) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!entries_[i].handle || entries_[i].cancelled) continue;
     if (frame < entries_[i].wakeFrame || now < entries_[i].wakeAt) continue;
-    entries_[i].running = true;
-    Entry copy = entries_[i];
-    const bool keep = resume(copy, now, frame);
-    Entry& e = entries_[i];
-    e.running = false;
-    e.wakeAt = copy.wakeAt;
-    e.wakeFrame = copy.wakeFrame;
-    if (!keep || e.cancelled) {
-      e.handle.destroy();
-      e.handle = {};
-    }
+    resumeAt(i, now, frame);
   }
   dropFinished();
 

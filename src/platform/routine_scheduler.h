@@ -55,6 +55,8 @@ class RoutineScheduler {
   };
   // Resumes one routine; false when it is finished and must go.
   bool resume(Entry& e, float now, std::uint64_t frame);
+  // Resumes entries_[index] and retires it when it ends or was cancelled while running.
+  void resumeAt(std::size_t index, float now, std::uint64_t frame);
   void dropFinished();
 
   World& world_;
