@@ -10,12 +10,14 @@
 #include "app/headless_driver.h"
 #include "app/program_options.h"
 #include "app/register_game.h"
+#include "platform/app_services.h"
 #include "platform/backend/desktop_loop.h"
 #include "platform/backend/desktop_window.h"
 #include "platform/backend/gl_renderer.h"
 #include "platform/backend/offscreen_target.h"
 #include "platform/backend/openal_audio.h"
 #include "platform/data_dir.h"
+#include "platform/reachability.h"
 #include "platform/registry.h"
 #include "platform/runtime.h"
 #include "platform/sqlite_settings_store.h"
@@ -178,6 +180,10 @@ int runWindow(const pa::ProgramOptions& o) {
   });
   for (const auto& line : game->storeReports) runtime.log().error(line);
   pa::useDesktopAudio(runtime.audio(), runtime.log());
+  // The player's machine: links open in the desktop's browser, and the notice follows the
+  // device's real network state.
+  runtime.setAppServices(std::make_unique<pa::DesktopAppServices>());
+  runtime.setReachability(std::make_unique<pa::DeviceReachability>());
   pa::GlRenderer renderer;
   renderer.loadFont(fontFile(runtime), runtime.log());
   if (!loadStartScene(o, runtime)) return 2;
