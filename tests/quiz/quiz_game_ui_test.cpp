@@ -159,6 +159,32 @@ TEST(QuizScreenQuestion, MediaIsSetUpByKindInItsOrder) {
   }
 }
 
+TEST(QuizScreenQuestion, NextVideoQuestionPlaysItsClipFromTheStart) {
+  // Both questions use the same 1 s clip; the player keeps its position unless told otherwise.
+  struct Case {
+    const char* name;
+    float watched;  // seconds of the first video before the answer
+  };
+  for (const Case& c :
+       {Case{"after the clip has ended", 1.5f}, Case{"while it still plays", 0.25f}}) {
+    SCOPED_TRACE(c.name);
+    QuizGame g;
+    const json clip = {{"videoClip", "media/clip.ogv"}};
+    g.writeCategory("quiz/v.json",
+                    category("V", {question("V1", 3, {"right", "wrong1"}, "right", clip),
+                                   question("V2", 3, {"right", "wrong1"}, "right", clip)}));
+    g.load({.categoryFiles = {"quiz/v.json"}});
+    g.pickCategory(0);
+    g.run(c.watched);
+    g.answer("right");
+    g.run(0.5f);  // the next question comes 0.4 s after the answer
+    ASSERT_FALSE(g.shown("Canvas/Over"));
+    const VideoPlayer* video = g.get<VideoPlayer>("Canvas/Game/Media/Video");
+    EXPECT_TRUE(video->isPlaying());
+    EXPECT_LT(video->time(), 0.2);
+  }
+}
+
 TEST(QuizScreenQuestion, MediaQuestionWithoutItsMediaIsShownAsTextWithOneLogLine) {
   for (int kind : {1, 2, 3}) {
     SCOPED_TRACE(kind);
