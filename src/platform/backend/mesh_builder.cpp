@@ -1,5 +1,7 @@
 #include "platform/backend/mesh_builder.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace pa {
@@ -45,6 +47,22 @@ void MeshBuilder::triangle(std::uint32_t texture, const Vertex& p, const Vertex&
 }
 
 void MeshBuilder::rect(std::uint32_t texture, Vec2 min, Vec2 max, Color color, Vec2 uv0, Vec2 uv1) {
+  if (clip_) {
+    const Vec2 lo{std::max(min.x, clip_->first.x), std::max(min.y, clip_->first.y)};
+    const Vec2 hi{std::min(max.x, clip_->second.x), std::min(max.y, clip_->second.y)};
+    if (lo.x >= hi.x || lo.y >= hi.y) return;
+    // Texture coordinates in proportion to where the cut falls.
+    auto uvAt = [&](Vec2 p) {
+      const float tx = max.x > min.x ? (p.x - min.x) / (max.x - min.x) : 0;
+      const float ty = max.y > min.y ? (p.y - min.y) / (max.y - min.y) : 0;
+      return Vec2{uv0.x + (uv1.x - uv0.x) * tx, uv0.y + (uv1.y - uv0.y) * ty};
+    };
+    const Vec2 cutUv0 = uvAt(lo), cutUv1 = uvAt(hi);
+    min = lo;
+    max = hi;
+    uv0 = cutUv0;
+    uv1 = cutUv1;
+  }
   const Vertex a = at(min, color, uv0.x, uv0.y), b = at({max.x, min.y}, color, uv1.x, uv0.y),
                c = at(max, color, uv1.x, uv1.y), d = at({min.x, max.y}, color, uv0.x, uv1.y);
   triangle(texture, a, b, c);

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -41,9 +43,12 @@ class MeshBuilder {
   const std::vector<Batch>& batches() const { return batches_; }
 
   void triangle(std::uint32_t texture, const Vertex& p, const Vertex& q, const Vertex& r);
-  // An axis-aligned rectangle with texture coordinates uv0 (at min) to uv1 (at max).
+  // An axis-aligned rectangle with texture coordinates uv0 (at min) to uv1 (at max). While a
+  // clip is set, the rectangle is cut to it, its texture coordinates with it.
   void rect(std::uint32_t texture, Vec2 min, Vec2 max, Color color, Vec2 uv0 = {0, 0},
             Vec2 uv1 = {1, 1});
+  // The rectangle [min, max] that rect() cuts to (a scroll view's window); none: no cut.
+  void setClip(std::optional<std::pair<Vec2, Vec2>> clip) { clip_ = clip; }
   // A rectangle given by its four corners in order around it, mapped to the whole texture.
   void quad(std::uint32_t texture, const Vec2 (&corners)[4], Color color, Vec2 uv0 = {0, 1},
             Vec2 uv1 = {1, 0});
@@ -58,6 +63,7 @@ class MeshBuilder {
   void ensureBatch(std::uint32_t texture);
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::optional<std::pair<Vec2, Vec2>> clip_;
 };
 
 }  // namespace pa

@@ -1,12 +1,15 @@
 #include "platform/backend/scene_painter.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/backend/font.h"
 #include "platform/builtin_components.h"
 #include "platform/game_object.h"
 #include "platform/renderers.h"
 #include "platform/runtime.h"
+#include "platform/scroll_view.h"
 #include "platform/ui.h"
 #include "platform/video.h"
 
@@ -106,6 +109,23 @@ void paintVideo(const VideoPlayer& player, const PaintContext& cx, MeshBuilder& 
   mesh.rect(tex->texture, min, min + size, {1, 1, 1, 1}, {0, 1}, {1, 0});
 }
 
+// The window of the scroll views that an element lies in: their rectangles' intersection.
+std::optional<std::pair<Vec2, Vec2>> scrollClip(const World& world, const GameObject& o) {
+  std::optional<std::pair<Vec2, Vec2>> clip;
+  for (const GameObject* a = &o; a; a = world.resolve(a->parent())) {
+    const auto* view = a->getComponent<ScrollView>();
+    if (!view) continue;
+    const ScreenRect r = view->screenRect();
+    if (!clip) {
+      clip = std::pair{r.min, r.max};
+    } else {
+      clip->first = {std::max(clip->first.x, r.min.x), std::max(clip->first.y, r.min.y)};
+      clip->second = {std::min(clip->second.x, r.max.x), std::min(clip->second.y, r.max.y)};
+    }
+  }
+  return clip;
+}
+
 }  // namespace
 
 Color buttonLook(Color base, bool interactable, bool pressed) {
@@ -140,6 +160,7 @@ void paintFrame(const PaintContext& cx, PaintedFrame& out) {
       paintSprite(*sprite, cx.textures, out.world);
   }
   for (const Component* c : lists.ui) {
+    out.ui.setClip(scrollClip(cx.runtime.world(), c->object()));
     if (auto* image = dynamic_cast<const Image*>(c))
       paintImage(*image, cx, out.ui);
     else if (auto* text = dynamic_cast<const Text*>(c))
