@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/game_object.h"
-#include "platform/world.h"
+#include "platform/runtime.h"
 
 namespace pa {
 
@@ -17,13 +17,32 @@ void BoxCollider3D::worldBounds(Vec3& min, Vec3& max) const {
   max = c + half;
 }
 
-std::vector<PhysicsStepper::Entry> PhysicsStepper::step(World& world, float dt) {
-  std::vector<Rigidbody2D*> bodies;
-  std::vector<BoxCollider3D*> colliders;
-  for (Component* c : world.activeComponents()) {
-    if (auto* b = dynamic_cast<Rigidbody2D*>(c)) bodies.push_back(b);
-    if (auto* b = dynamic_cast<BoxCollider3D*>(c)) colliders.push_back(b);
-  }
+void Rigidbody2D::onCreate() {
+  runtime().physicsStepper().add(*this);
+}
+void Rigidbody2D::onDestroy() {
+  runtime().physicsStepper().remove(*this);
+}
+void BoxCollider3D::onCreate() {
+  runtime().physicsStepper().add(*this);
+}
+void BoxCollider3D::onDestroy() {
+  runtime().physicsStepper().remove(*this);
+}
+
+namespace {
+template <class T>
+std::vector<T*> working(const std::vector<T*>& all) {
+  std::vector<T*> out;
+  for (T* c : all)
+    if (c->enabled() && c->object().activeInHierarchy()) out.push_back(c);
+  return out;
+}
+}  // namespace
+
+std::vector<PhysicsStepper::Entry> PhysicsStepper::step(float dt) {
+  const std::vector<Rigidbody2D*> bodies = working(bodies_);
+  const std::vector<BoxCollider3D*> colliders = working(colliders_);
   for (Rigidbody2D* b : bodies) {
     if (b->velocity == Vec2{}) continue;
     const Vec3 p = b->object().position();

@@ -220,7 +220,7 @@ void Runtime::frame(std::optional<float> delta) {
   deliverClicks();
   world_.runFrame();
   routines_.step(time_, frameCount_);
-  deliverTriggers(stepper_.step(world_, deltaTime_));
+  deliverTriggers(stepper_.step(deltaTime_));
   world_.collectGarbage();
   audio_.backend().update(time_);
   input_.endFrame();

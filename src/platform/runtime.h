@@ -80,6 +80,7 @@ class Runtime {
   const Clock& clock() const { return *clock_; }
   Input& input() { return input_; }
   Physics2D& physics() { return physics_; }
+  PhysicsStepper& physicsStepper() { return stepper_; }
   ContentLoader& content() { return content_; }
   AudioSystem& audio() { return audio_; }
 
@@ -178,9 +179,9 @@ class Runtime {
   AssetReferenceLoader assetReferences_;
   // Declared before the world, so that they outlive the objects that refer to them.
   Physics2D physics_;
+  PhysicsStepper stepper_;
   RoutineScheduler routines_;
   World world_;
-  PhysicsStepper stepper_;
   std::vector<ObjectRef> queuedClicks_;
   ObjectRef pressedButton_;  // the button under the pointer when it went down
   std::unordered_map<std::type_index, std::shared_ptr<void>> classState_;
