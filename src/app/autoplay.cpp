@@ -19,14 +19,8 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<boards::PuzzlePiece*> loosePieces(Runtime& rt) {
-  std::vector<boards::PuzzlePiece*> out;
-  for (Component* c : rt.world().activeComponents())
-    if (auto* p = dynamic_cast<boards::PuzzlePiece*>(c); p && !p->InRightPosition) out.push_back(p);
-  return out;
-}
-
-std::vector<boards::PuzzlePiece*> allPieces(Runtime& rt) {
+// The board's pieces: they stay the same objects until the scene changes.
+std::vector<boards::PuzzlePiece*> piecesOf(Runtime& rt) {
   std::vector<boards::PuzzlePiece*> out;
   for (Component* c : rt.world().activeComponents())
     if (auto* p = dynamic_cast<boards::PuzzlePiece*>(c)) out.push_back(p);
@@ -82,18 +76,25 @@ class Player {
     return 1;
   }
 
+  std::vector<boards::PuzzlePiece*> loosePieces() const {
+    std::vector<boards::PuzzlePiece*> out;
+    for (boards::PuzzlePiece* p : pieces_)
+      if (!p->InRightPosition) out.push_back(p);
+    return out;
+  }
+
   bool playBoard() {
     const std::uint64_t first = rt_.frameCount();
-    const auto pieces = allPieces(rt_);
-    if (pieces.empty()) return fail("no puzzle pieces in the scene") == 0;
-    const auto board = pieces.front()->role().board;
-    while (!loosePieces(rt_).empty()) {
+    pieces_ = piecesOf(rt_);
+    if (pieces_.empty()) return fail("no puzzle pieces in the scene") == 0;
+    const auto board = pieces_.front()->role().board;
+    for (auto loose = loosePieces(); !loose.empty(); loose = loosePieces()) {
       if (rt_.frameCount() - first > static_cast<std::uint64_t>(o_.framesPerBoard))
-        return fail(std::to_string(loosePieces(rt_).size()) + " pieces still loose") == 0;
-      if (!dragOne(loosePieces(rt_).front())) return false;
+        return fail(std::to_string(loose.size()) + " pieces still loose") == 0;
+      if (!dragOne(loose.front())) return false;
     }
     json line{{"scene", rt_.activeSceneName()},
-              {"pieces", pieces.size()},
+              {"pieces", pieces_.size()},
               {"frames", rt_.frameCount() - first}};
     if (board) {
       line["country"] = std::string(boards::country(*board).scene);
@@ -109,7 +110,7 @@ class Player {
     rt_.input().pointerDown(rt_.worldToScreen(aimed->object().position()));
     if (!step()) return false;
     boards::PuzzlePiece* held = nullptr;
-    for (boards::PuzzlePiece* p : loosePieces(rt_))
+    for (boards::PuzzlePiece* p : pieces_)
       if (p->Selected) held = p;
     if (held) {
       const Vec3 from = held->object().position(), to = held->homePosition();
@@ -163,6 +164,7 @@ class Player {
   std::ostream& out_;
   const AutoplayOptions& o_;
   std::set<std::string> visited_;
+  std::vector<boards::PuzzlePiece*> pieces_;  // the current board's
 };
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "platform/registry.h"
 #include "platform/renderers.h"
 #include "platform/runtime.h"
-#include "platform/scroll_view.h"
 #include "platform/ui.h"
 #include "platform/vertical_layout.h"
 #include "platform/video.h"
@@ -75,7 +74,6 @@ void registerBuiltinComponents(Registry& registry) {
       .field("color", &SpriteRenderer::color)
       .field("size", &SpriteRenderer::size);
   registerUiComponents(registry);
-  registerScrollView(registry);
   registerDesignerHelpers(registry);
   registerVerticalLayout(registry);
 }

@@ -1,7 +1,6 @@
 #include "platform/scroll_view.h"
 
 #include "platform/game_object.h"
-#include "platform/registry.h"
 #include "platform/runtime.h"
 
 namespace pa {
@@ -26,15 +25,6 @@ void ScrollView::onFrame() {
 
   element->anchor = {0.5f, 0.5f};
   element->offset.x = travel > 0 ? travel * (0.5f - bar->value) : 0;
-}
-
-void registerScrollView(Registry& registry) {
-  registry.add<ScrollView>("ScrollView")
-      .field("anchor", &UiElement::anchor)
-      .field("offset", &UiElement::offset)
-      .field("size", &UiElement::size)
-      .field("content", &ScrollView::content)
-      .field("scrollbar", &ScrollView::scrollbar);
 }
 
 }  // namespace pa

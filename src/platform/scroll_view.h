@@ -22,6 +22,4 @@ class ScrollView : public UiElement {
   float lastX_ = 0;
 };
 
-void registerScrollView(Registry& registry);
-
 }  // namespace pa

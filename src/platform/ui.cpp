@@ -6,6 +6,7 @@
 #include "platform/game_object.h"
 #include "platform/registry.h"
 #include "platform/runtime.h"
+#include "platform/scroll_view.h"
 
 namespace pa {
 
@@ -75,6 +76,9 @@ void registerUiComponents(Registry& registry) {
       .field("interactable", &Button::interactable)
       .field("onClick", &Button::onClick);
   element<Scrollbar>(registry, "Scrollbar").field("value", &Scrollbar::value);
+  element<ScrollView>(registry, "ScrollView")
+      .field("content", &ScrollView::content)
+      .field("scrollbar", &ScrollView::scrollbar);
 }
 
 }  // namespace pa
