@@ -31,7 +31,8 @@ std::optional<boards::BoardId> boardByMonitorClass(const std::string& name) {
 }
 }  // namespace
 
-HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out) : rt_(runtime), out_(out) {
+HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out)
+    : rt_(runtime), out_(out), previousSink_(runtime.log().sink()) {
   rt_.log().setSink([this](const LogLine& l) {
     json j{{"frame", rt_.frameCount()}};
     j[l.level == LogLine::Level::Info ? "log" : "error"] = l.text;
@@ -40,7 +41,7 @@ HeadlessDriver::HeadlessDriver(Runtime& runtime, std::ostream& out) : rt_(runtim
 }
 
 HeadlessDriver::~HeadlessDriver() {
-  rt_.log().setSink({});
+  rt_.log().setSink(previousSink_);
 }
 
 void HeadlessDriver::print(const std::string& line) {

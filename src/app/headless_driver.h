@@ -3,6 +3,7 @@
 // as one JSON line, so that tests and people can read what happened.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <vector>
@@ -11,7 +12,8 @@
 
 namespace pa {
 class Runtime;
-}
+struct LogLine;
+}  // namespace pa
 
 namespace pa::driver {
 
@@ -32,6 +34,7 @@ class HeadlessDriver {
 
   Runtime& rt_;
   std::ostream& out_;
+  std::function<void(const LogLine&)> previousSink_;  // given back when the driver goes
 };
 
 }  // namespace pa::driver

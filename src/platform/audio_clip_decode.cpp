@@ -161,7 +161,7 @@ Decoded decodeVorbis(const std::string& file, const std::string& bytes) {
   std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> vorbis(nullptr, stb_vorbis_close);
   int error = 0;
   for (int size = kFirstArenaBytes;; size *= 2) {
-    arena = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+    arena.reset(new char[static_cast<std::size_t>(size)]);  // uninitialised, as stb_vorbis expects
     const stb_vorbis_alloc alloc{arena.get(), size};
     vorbis.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
                                         static_cast<int>(bytes.size()), &error, &alloc));

@@ -29,6 +29,7 @@ class Log {
 
   // Called for every line as it is written (the driver and the game echo to the terminal).
   void setSink(std::function<void(const LogLine&)> sink) { sink_ = std::move(sink); }
+  const std::function<void(const LogLine&)>& sink() const { return sink_; }
 
  private:
   void write(LogLine::Level level, std::string text);

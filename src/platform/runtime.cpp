@@ -5,6 +5,7 @@
 #include "platform/builtin_components.h"
 #include "platform/game_object.h"
 #include "platform/registry.h"
+#include "platform/task.h"
 #include "platform/ui.h"
 
 namespace pa {
@@ -95,6 +96,7 @@ void Runtime::applyPendingLoad(bool inBackground) {
   if (!pendingIndex_) return;
   const int index = *pendingIndex_;
   const BuildEntry& entry = buildList_.entries()[index];
+  if (options_.sceneContentReady && !options_.sceneContentReady(entry)) return;
   if (inBackground) {
     using namespace std::chrono_literals;
     const bool ready =
@@ -108,10 +110,9 @@ void Runtime::applyPendingLoad(bool inBackground) {
       // A loader of its own, so that nothing the main thread uses is touched from the worker.
       backgroundIndex_ = index;
       backgroundLoad_ =
-          std::async(std::launch::async,
-                     [&registry = registry_, root = options_.contentRoot, file = entry.file] {
-                       return ContentLoader(registry, root).loadScene(file);
-                     });
+          startTask([&registry = registry_, root = options_.contentRoot, file = entry.file] {
+            return ContentLoader(registry, root).loadScene(file);
+          });
       return;
     }
     if (!ready) return;
@@ -153,7 +154,9 @@ std::vector<ObjectRef> Runtime::build(const ObjectTree& tree, ObjectRef parent) 
     const auto& comps = tree.objects[i].components;
     for (std::size_t slot = 0; slot < comps.size(); ++slot) {
       Component& c = *o->components()[slot];
-      for (const auto& [field, value] : comps[slot].fields) {
+      for (const auto& entry : comps[slot].fields) {
+        const auto& field = entry.first;  // plain names: lambdas capture them
+        const auto& value = entry.second;
         FieldValue v = std::visit(
             [&](const auto& x) -> FieldValue {
               using X = std::decay_t<decltype(x)>;

@@ -61,6 +61,9 @@ struct RuntimeOptions {
   // Scene loads by frame() read and check their files on a worker thread, and the current scene
   // runs on until the new one is ready (the window sets this; headless runs stay in step).
   bool loadScenesInBackground = false;
+  // Asked before a scene load is carried out: false keeps the current scene running and asks
+  // again next frame (the browser fetches a scene's files before they can be read).
+  std::function<bool(const BuildEntry&)> sceneContentReady;
 };
 
 class Runtime {

@@ -71,10 +71,12 @@ BuildSettings BuildSettings::parse(const std::string& text, const std::string& f
   const Reader r(doc, file);
   static const char* known[] = {"storeID", "testMode", "storeAddress", "otherAppPackages",
                                 "developerName"};
-  for (const auto& [key, value] : doc.items())
+  for (const auto& item : doc.items()) {
+    const std::string& key = item.key();
     if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) ==
         std::end(known))
       r.fail("unknown setting \"" + key + "\"");
+  }
 
   BuildSettings s;
   s.storeID = r.text("storeID");

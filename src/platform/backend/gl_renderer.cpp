@@ -10,12 +10,13 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
-#include "platform/backend/video_frames.h"
+#include "platform/backend/video_source.h"
 #include "platform/content_loader.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sprite.h"
+#include "platform/task.h"
 #include "platform/video.h"
 
 namespace pa {
@@ -148,7 +149,7 @@ std::optional<TextureRef> GlRenderer::sprite(const Sprite& s) {
   SpriteTexture& t = it->second;
   if (added) {
     t.name = s.name();
-    t.pending = std::async(std::launch::async, [path = s.path()] {
+    t.pending = startTask([path = s.path()] {
       Decoded d;
       int channels = 0;
       stbi_uc* pixels = stbi_load(path.c_str(), &d.width, &d.height, &channels, 4);
@@ -187,21 +188,17 @@ std::optional<TextureRef> GlRenderer::video(const VideoPlayer& player) {
   v.seen = true;
   if (added) {
     try {
-      v.frames = std::make_unique<VideoFrames>(*player.clip);
-      v.ref = {makeTexture(v.frames->width(), v.frames->height(), v.frames->rgba().data()),
-               v.frames->width(), v.frames->height()};
+      v.frames = std::make_unique<VideoSource>(*player.clip);
+      v.ref = {makeTexture(v.frames->width(), v.frames->height(), nullptr), v.frames->width(),
+               v.frames->height()};
+      v.frames->upload(v.ref.texture);
     } catch (const ContentError& e) {
       v.failed = true;
       if (log_) log_->error(std::string("cannot show the video: ") + e.what());
     }
   }
   if (v.failed) return std::nullopt;
-  if (v.frames->showAt(player.time())) {
-    glBindTexture(GL_TEXTURE_2D, v.ref.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, v.ref.width, v.ref.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    v.frames->rgba().data());
-  }
+  if (v.frames->showAt(player.time(), player.isPlaying())) v.frames->upload(v.ref.texture);
   return v.ref;
 }
 

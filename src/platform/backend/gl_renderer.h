@@ -23,7 +23,7 @@
 namespace pa {
 
 class Log;
-class VideoFrames;
+class VideoSource;
 
 class GlRenderer final : public TextureSource {
  public:
@@ -64,7 +64,7 @@ class GlRenderer final : public TextureSource {
     bool failed = false;
   };
   struct VideoTexture {
-    std::unique_ptr<VideoFrames> frames;
+    std::unique_ptr<VideoSource> frames;
     TextureRef ref;
     bool failed = false;
     bool seen = false;

@@ -1,0 +1,34 @@
+# What the web build links instead of the system's libraries: the compiler for the web has
+# its own system folder, so header-only dependencies get a folder of their own (links to
+# their Debian headers), and libogg is compiled from its Debian source (scripts/fetch_web_deps).
+set(PA_WEB_INCLUDE ${CMAKE_BINARY_DIR}/deps/include)
+file(MAKE_DIRECTORY ${PA_WEB_INCLUDE})
+foreach(dir nlohmann stb boost)
+  if(NOT EXISTS /usr/include/${dir})
+    message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/setup")
+  endif()
+  file(CREATE_LINK /usr/include/${dir} ${PA_WEB_INCLUDE}/${dir} SYMBOLIC)
+endforeach()
+
+add_library(pa_web_headers INTERFACE)
+target_include_directories(pa_web_headers SYSTEM INTERFACE ${PA_WEB_INCLUDE})
+add_library(nlohmann_json::nlohmann_json ALIAS pa_web_headers)
+add_library(Boost::headers ALIAS pa_web_headers)
+
+set(PA_LIBOGG_SOURCE "" CACHE PATH "libogg's source folder (scripts/fetch_web_deps prints it)")
+if(NOT EXISTS ${PA_LIBOGG_SOURCE}/src/framing.c)
+  message(FATAL_ERROR "PA_LIBOGG_SOURCE (${PA_LIBOGG_SOURCE}) holds no libogg source: "
+                      "run scripts/fetch_web_deps")
+endif()
+# libogg's configure writes config_types.h; its types are fixed on wasm32.
+set(PA_OGG_CONFIG ${CMAKE_BINARY_DIR}/deps/ogg-config)
+file(MAKE_DIRECTORY ${PA_OGG_CONFIG}/ogg)
+file(WRITE ${PA_OGG_CONFIG}/ogg/config_types.h
+     "#ifndef __CONFIG_TYPES_H__\n#define __CONFIG_TYPES_H__\n#include <stdint.h>\n"
+     "typedef int16_t ogg_int16_t;\ntypedef uint16_t ogg_uint16_t;\ntypedef int32_t ogg_int32_t;\n"
+     "typedef uint32_t ogg_uint32_t;\ntypedef int64_t ogg_int64_t;\ntypedef uint64_t ogg_uint64_t;\n"
+     "#endif\n")
+enable_language(C)
+add_library(pa_ogg STATIC ${PA_LIBOGG_SOURCE}/src/framing.c ${PA_LIBOGG_SOURCE}/src/bitwise.c)
+target_include_directories(pa_ogg SYSTEM PUBLIC ${PA_OGG_CONFIG} ${PA_LIBOGG_SOURCE}/include)
+target_compile_options(pa_ogg PRIVATE -w)

@@ -1,0 +1,130 @@
+// puzzle-atlas in a browser: the same game on the page's canvas. The page (platform/web/
+// shell/) has fetched the start scene's files before this runs; later scenes' files are
+// fetched as they are loaded. Frames follow the browser's animation frames.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/register_game.h"
+#include "app/web_test_hook.h"
+#include "platform/backend/gl_renderer.h"
+#include "platform/backend/openal_audio.h"
+#include "platform/backend/ui_pointer.h"
+#include "platform/backend/web/web_canvas.h"
+#include "platform/registry.h"
+#include "platform/runtime.h"
+#include "platform/web/browser_services.h"
+#include "platform/web/browser_settings_store.h"
+#include "platform/web/scene_content_fetcher.h"
+
+namespace {
+
+constexpr const char* kContentRoot = "/content";
+constexpr const char* kFont = "/content/fonts/DejaVuSans.ttf";
+
+EM_JS(void, pa_page_first_frame, (), { Module.page.firstFrame(); });
+// Browsers let a page's sound start only from a player's gesture: a touch that lifts, a click
+// or a key. Music asked for before that plays from the first tap.
+EM_JS(void, pa_resume_sound_on_gesture, (), {
+  const resume = () = > {
+    for (const id in AL.contexts) {
+      const c = AL.contexts[id];
+      if (c&& c.audioCtx&& c.audioCtx.state == = "suspended") c.audioCtx.resume();
+    }
+  };
+  for (const type of["touchend", "pointerup", "mouseup", "click", "keydown"])
+    document.addEventListener(type, resume, {capture : true, passive : true});
+});
+EM_JS(void, pa_page_failed, (const char* why), { Module.page.failed(UTF8ToString(why)); });
+
+struct WebGame {
+  pa::Registry registry;
+  std::unique_ptr<pa::WebCanvas> canvas;
+  std::unique_ptr<pa::Runtime> runtime;
+  std::unique_ptr<pa::SceneContentFetcher> fetcher;
+  std::unique_ptr<pa::GlRenderer> renderer;
+  pa::UiPointer pointer;
+  double lastTime = -1;  // ms
+  bool shown = false;    // the first frame of a scene was drawn and the page told
+  bool quitNoted = false;
+};
+
+void makeRenderer(WebGame& g) {
+  g.renderer = std::make_unique<pa::GlRenderer>();
+  g.renderer->loadFont(kFont, g.runtime->log());
+}
+
+void frame(void* arg) {
+  WebGame& g = *static_cast<WebGame*>(arg);
+  pa::Runtime& rt = *g.runtime;
+  g.canvas->refit();
+  rt.setScreenSize(g.canvas->view().areaSize);
+  const double now = emscripten_get_now();
+  const float elapsed =
+      g.lastTime < 0 ? rt.deltaTime() : static_cast<float>((now - g.lastTime) / 1000.0);
+  g.lastTime = now;
+  g.pointer.update(rt);
+  rt.frame(std::clamp(elapsed, 0.0f, 0.1f));
+  if (rt.quitRequested() && !g.quitNoted) {
+    // A page cannot close its own tab; the player leaves with the browser's own controls.
+    g.quitNoted = true;
+    rt.log().info("quitting is left to the browser: the page stays open");
+  }
+  if (g.canvas->contextLost()) return;
+  if (g.canvas->takeContextRestored()) makeRenderer(g);
+  g.renderer->draw(rt, g.canvas->view(), g.pointer.pressedButton(), g.canvas->framebufferSize());
+  if (!g.shown && !rt.activeSceneName().empty()) {
+    g.shown = true;
+    pa_page_first_frame();
+  }
+}
+
+}  // namespace
+
+int main() {
+  auto* game = new WebGame;  // lives as long as the page
+  WebGame& g = *game;
+  std::string why;
+  g.canvas = pa::WebCanvas::open(why);
+  if (!g.canvas) {
+    std::cerr << "puzzle-atlas: " << why << "\n";
+    pa_page_failed(why.c_str());
+    return 1;
+  }
+  pa::registerGame(g.registry);
+  std::vector<std::string> storeReports;
+  auto store = pa::BrowserSettingsStore::open(
+      [&storeReports](const std::string& line) { storeReports.push_back(line); });
+  pa::RuntimeOptions ro;
+  ro.contentRoot = kContentRoot;
+  ro.screenSize = g.canvas->view().areaSize;
+  ro.sceneContentReady = [game](const pa::BuildEntry& e) { return game->fetcher->ready(e); };
+  g.runtime = std::make_unique<pa::Runtime>(g.registry, ro, std::move(store));
+  pa::Runtime& rt = *g.runtime;
+  g.fetcher = std::make_unique<pa::SceneContentFetcher>(rt.log());
+  rt.log().setSink([](const pa::LogLine& l) {
+    (l.level == pa::LogLine::Level::Info ? std::cout : std::cerr) << l.text << std::endl;
+  });
+  for (const auto& line : storeReports) rt.log().error(line);
+  if (rt.buildList().size() == 0) {
+    const std::string error = "no scenes: /content/build_list.json is missing, empty or malformed";
+    rt.log().error(error);
+    pa_page_failed(error.c_str());
+    return 1;
+  }
+  // Browsers hold sound back until the first touch; the music then starts where it was asked.
+  pa::useDesktopAudio(rt.audio(), rt.log());
+  pa_resume_sound_on_gesture();
+  rt.setAppServices(std::make_unique<pa::BrowserAppServices>());
+  rt.setReachability(std::make_unique<pa::BrowserReachability>());
+  g.canvas->attach(rt.input());
+  makeRenderer(g);
+  rt.loadScene(rt.buildList().entries().front().name);
+  pa::web::setTestHookTarget(&rt, g.canvas.get());
+  emscripten_set_main_loop_arg(frame, game, 0, /*simulate_infinite_loop=*/false);
+  return 0;
+}

@@ -1,0 +1,122 @@
+#include "app/web_test_hook.h"
+
+#include <emscripten/emscripten.h>
+
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/driver_script.h"
+#include "app/headless_driver.h"
+#include "boards/puzzle_piece.h"
+#include "platform/backend/web/web_canvas.h"
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+
+namespace pa::web {
+namespace {
+
+Runtime* gRuntime = nullptr;
+const WebCanvas* gCanvas = nullptr;
+std::string gAnswer;  // the last answer, alive until the next call
+
+const char* answer(const nlohmann::json& j) {
+  gAnswer = j.dump();
+  return gAnswer.c_str();
+}
+
+// A game-area point (pixels, origin bottom left) as a page point (CSS pixels, origin top left).
+nlohmann::json pagePoint(Vec2 screen) {
+  const ViewFit& view = gCanvas->view();
+  const float css = gCanvas->unitsPerCssPixel();
+  return {{"x", (screen.x + view.areaOrigin.x) / css},
+          {"y", (view.windowSize.y - (screen.y + view.areaOrigin.y)) / css}};
+}
+
+}  // namespace
+
+void setTestHookTarget(Runtime* runtime, const WebCanvas* canvas) {
+  gRuntime = runtime;
+  gCanvas = canvas;
+}
+
+}  // namespace pa::web
+
+using namespace pa;
+using pa::web::answer;
+using pa::web::gCanvas;
+using pa::web::gRuntime;
+using pa::web::pagePoint;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* pa_hook_scene() {
+  return answer(gRuntime ? nlohmann::json(gRuntime->activeSceneName()) : nlohmann::json());
+}
+
+EMSCRIPTEN_KEEPALIVE double pa_hook_frame() {
+  return gRuntime ? static_cast<double>(gRuntime->frameCount()) : 0.0;
+}
+
+// One `query ...` line of the driver's script language; its JSON answer, or {"error": ...}.
+EMSCRIPTEN_KEEPALIVE const char* pa_hook_query(const char* line) {
+  if (!gRuntime) return answer({{"error", "the game is not running yet"}});
+  auto parsed = driver::parseScript(line);
+  if (parsed.error) return answer({{"error", *parsed.error}});
+  if (parsed.commands.size() != 1 || parsed.commands[0].kind != driver::Command::Kind::Query)
+    return answer({{"error", "only one query line is answered here"}});
+  std::ostringstream out;
+  {
+    driver::HeadlessDriver reader(*gRuntime, out);
+    reader.run(parsed.commands);
+  }
+  std::istringstream lines(out.str());
+  nlohmann::json result;
+  for (std::string l; std::getline(lines, l);) {
+    auto j = nlohmann::json::parse(l, nullptr, false);
+    if (j.is_object() && j.contains("query")) result = std::move(j);
+  }
+  return answer(result);
+}
+
+// Where the object at `path` is on the page: a UI element's centre, else its position.
+EMSCRIPTEN_KEEPALIVE const char* pa_hook_locate(const char* path) {
+  if (!gRuntime) return answer(nullptr);
+  GameObject* o = gRuntime->world().findByPath(path);
+  if (!o) return answer(nullptr);
+  nlohmann::json j;
+  if (auto* ui = o->getComponent<UiElement>()) {
+    const ScreenRect r = ui->screenRect();
+    j = pagePoint((r.min + r.max) * 0.5f);
+    j["width"] = (r.max.x - r.min.x) / gCanvas->unitsPerCssPixel();
+    j["height"] = (r.max.y - r.min.y) / gCanvas->unitsPerCssPixel();
+  } else {
+    j = pagePoint(gRuntime->worldToScreen(o->position()));
+  }
+  j["active"] = o->activeInHierarchy();
+  if (auto* b = o->getComponent<Button>()) j["interactable"] = b->interactable;
+  return answer(j);
+}
+
+// The board's pieces, with where they lie and where their homes are on the page.
+EMSCRIPTEN_KEEPALIVE const char* pa_hook_pieces() {
+  nlohmann::json out = nlohmann::json::array();
+  if (!gRuntime) return answer(out);
+  for (Component* c : gRuntime->world().activeComponents()) {
+    auto* p = dynamic_cast<boards::PuzzlePiece*>(c);
+    if (!p) continue;
+    const auto at = pagePoint(gRuntime->worldToScreen(p->object().position()));
+    const auto home = pagePoint(gRuntime->worldToScreen(p->homePosition()));
+    out.push_back({{"path", p->object().path()},
+                   {"placed", p->InRightPosition},
+                   {"x", at["x"]},
+                   {"y", at["y"]},
+                   {"homeX", home["x"]},
+                   {"homeY", home["y"]}});
+  }
+  return answer(out);
+}
+
+}  // extern "C"

@@ -1,0 +1,143 @@
+#include "platform/backend/web/web_canvas.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input.h"
+
+namespace pa {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr double kDesignWidth = 1280, kDesignHeight = 720;  // the desktop window's size
+
+EM_BOOL touchEvent(int type, const EmscriptenTouchEvent* e, void* self) {
+  return static_cast<WebCanvas*>(self)->onTouch(type, e);
+}
+EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* e, void* self) {
+  return static_cast<WebCanvas*>(self)->onMouse(type, e);
+}
+EM_BOOL contextEvent(int type, const void*, void* self) {
+  return static_cast<WebCanvas*>(self)->onContext(type);
+}
+
+}  // namespace
+
+std::unique_ptr<WebCanvas> WebCanvas::open(std::string& why) {
+  EmscriptenWebGLContextAttributes attrs;
+  emscripten_webgl_init_context_attributes(&attrs);
+  attrs.alpha = EM_FALSE;
+  attrs.antialias = EM_TRUE;
+  attrs.majorVersion = 1;
+  attrs.minorVersion = 0;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attrs);
+  if (context <= 0) {
+    why = "the browser gives no WebGL context (error " + std::to_string(context) + ")";
+    return nullptr;
+  }
+  emscripten_webgl_make_context_current(context);
+  std::unique_ptr<WebCanvas> canvas(new WebCanvas(static_cast<int>(context)));
+  WebCanvas* self = canvas.get();
+  emscripten_set_touchstart_callback(kCanvas, self, EM_TRUE, touchEvent);
+  emscripten_set_touchmove_callback(kCanvas, self, EM_TRUE, touchEvent);
+  emscripten_set_touchend_callback(kCanvas, self, EM_TRUE, touchEvent);
+  emscripten_set_touchcancel_callback(kCanvas, self, EM_TRUE, touchEvent);
+  emscripten_set_mousedown_callback(kCanvas, self, EM_TRUE, mouseEvent);
+  emscripten_set_mousemove_callback(kCanvas, self, EM_TRUE, mouseEvent);
+  emscripten_set_mouseup_callback(kCanvas, self, EM_TRUE, mouseEvent);
+  emscripten_set_webglcontextlost_callback(kCanvas, self, EM_TRUE, contextEvent);
+  emscripten_set_webglcontextrestored_callback(kCanvas, self, EM_TRUE, contextEvent);
+  canvas->refit();
+  return canvas;
+}
+
+WebCanvas::~WebCanvas() {
+  emscripten_html5_remove_all_event_listeners();
+  emscripten_webgl_destroy_context(context_);
+}
+
+void WebCanvas::refit() {
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int w = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  const int h = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  if (w != pixelWidth_ || h != pixelHeight_) {
+    emscripten_set_canvas_element_size(kCanvas, w, h);
+    pixelWidth_ = w;
+    pixelHeight_ = h;
+  }
+  // The game area is 16:9 or wider (see view_fit.h): scaling by the larger of the two ratios
+  // makes it at least 1280x720 units and exactly that along its shorter side.
+  const double units = (cssWidth > 0 && cssHeight > 0)
+                           ? std::max(kDesignWidth / cssWidth, kDesignHeight / cssHeight)
+                           : 1.0;
+  unitsPerCss_ = static_cast<float>(units);
+  view_ = fitView({static_cast<float>(cssWidth * units), static_cast<float>(cssHeight * units)},
+                  {static_cast<float>(w), static_cast<float>(h)});
+}
+
+bool WebCanvas::takeContextRestored() {
+  const bool was = restored_;
+  restored_ = false;
+  return was;
+}
+
+Vec2 WebCanvas::toScreen(long cssX, long cssY) const {
+  return view_.windowToScreen(
+      {static_cast<float>(cssX) * unitsPerCss_, static_cast<float>(cssY) * unitsPerCss_});
+}
+
+bool WebCanvas::onTouch(int type, const void* event) {
+  const auto* e = static_cast<const EmscriptenTouchEvent*>(event);
+  if (!input_) return true;
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    const Vec2 at = toScreen(t.targetX, t.targetY);
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+      if (finger_ || mouseDown_) continue;  // a second finger, or the mouse holds the pointer
+      finger_ = t.identifier;
+      input_->pointerDown(at);
+    } else if (finger_ && *finger_ == t.identifier) {
+      input_->pointerMove(at);
+      if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
+        input_->pointerUp();
+        finger_.reset();
+      }
+    }
+  }
+  return true;  // no scrolling, zooming or made-up mouse events
+}
+
+bool WebCanvas::onMouse(int type, const void* event) {
+  const auto* e = static_cast<const EmscriptenMouseEvent*>(event);
+  if (!input_ || finger_) return true;
+  const Vec2 at = toScreen(e->targetX, e->targetY);
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) {
+    mouseDown_ = true;
+    input_->pointerDown(at);
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0 && mouseDown_) {
+    mouseDown_ = false;
+    input_->pointerMove(at);
+    input_->pointerUp();
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    input_->pointerMove(at);
+  }
+  return true;
+}
+
+bool WebCanvas::onContext(int type) {
+  if (type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST) {
+    lost_ = true;
+  } else {
+    lost_ = false;
+    restored_ = true;
+    emscripten_webgl_make_context_current(context_);
+  }
+  return true;  // prevents the default, which would keep the context from coming back
+}
+
+}  // namespace pa

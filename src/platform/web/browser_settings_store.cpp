@@ -1,0 +1,101 @@
+#include "platform/web/browser_settings_store.h"
+
+#include <emscripten/emscripten.h>
+
+#include <charconv>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+namespace pa {
+namespace {
+
+constexpr const char* kPrefix = "puzzle-atlas/";
+
+// Every stored pair under the prefix, as a JSON object of strings; null when the storage
+// cannot be read at all. The text is malloc'd.
+EM_JS(char*, pa_storage_read_all, (const char* prefix), {
+  const p = UTF8ToString(prefix);
+  const out = {};
+  try {
+    const storage = window.localStorage;
+    for (let i = 0; i < storage.length; ++i) {
+      const key = storage.key(i);
+      if (key != = null && key.startsWith(p)) out[key.substring(p.length)] = storage.getItem(key);
+    }
+  } catch (e) {
+    return 0;
+  }
+  const text = JSON.stringify(out);
+  const bytes = lengthBytesUTF8(text) + 1;
+  const mem = _malloc(bytes);
+  stringToUTF8(text, mem, bytes);
+  return mem;
+});
+
+// Writes one value; false when the storage refused it.
+EM_JS(int, pa_storage_write, (const char* key, int value), {
+  try {
+    window.localStorage.setItem(UTF8ToString(key), String(value));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+// Asks the browser not to clear the storage under pressure (it may say no; nothing waits).
+EM_JS(void, pa_storage_ask_persistent, (), {
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() = > {});
+});
+
+}  // namespace
+
+std::unique_ptr<BrowserSettingsStore> BrowserSettingsStore::open(Report report) {
+  std::unique_ptr<BrowserSettingsStore> store(new BrowserSettingsStore(std::move(report)));
+  pa_storage_ask_persistent();
+  char* text = pa_storage_read_all(kPrefix);
+  if (!text) {
+    store->report_(
+        "settings: the browser's storage cannot be read; progress is kept for this "
+        "visit only");
+    store->writeFailed_ = true;
+    return store;
+  }
+  const nlohmann::json all = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  std::free(text);
+  if (!all.is_object()) return store;
+  for (const auto& [key, value] : all.items()) {
+    const std::string s = value.is_string() ? value.get<std::string>() : std::string();
+    std::int32_t v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
+      store->report_("settings: the stored value of \"" + key +
+                     "\" is not a 32-bit integer; it is left out");
+      continue;
+    }
+    store->values_.emplace(key, v);
+  }
+  return store;
+}
+
+bool BrowserSettingsStore::hasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+std::int32_t BrowserSettingsStore::getInt(std::string_view key, std::int32_t defaultValue) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? defaultValue : it->second;
+}
+
+void BrowserSettingsStore::setInt(std::string_view key, std::int32_t value) {
+  values_.insert_or_assign(std::string(key), value);
+  const std::string stored = kPrefix + std::string(key);
+  if (!pa_storage_write(stored.c_str(), value) && !writeFailed_) {
+    writeFailed_ = true;
+    report_(
+        "settings: the browser's storage refused a write (full or turned off); progress "
+        "is kept for this visit only");
+  }
+}
+
+}  // namespace pa

@@ -1,0 +1,240 @@
+// The page's side of the game: fetches the content a scene needs into the runtime's file
+// system (the start scene's before the game starts, later ones as the game loads them), keeps
+// the video elements that the quiz's clips play in, registers the service worker that caches
+// everything for offline play, and offers window.puzzleAtlas, a read-only hook on the
+// running game for tests and for people at the console.
+"use strict";
+
+(function () {
+  const status = document.getElementById("status");
+  const contentUrl = "content/";
+  const contentRoot = "/content/";
+  const parallelFetches = 6;
+
+  let index = null;              // content-index.json: the files each scene needs
+  const scenes = new Map();      // scene file -> {state: "fetching" | "ready" | "failed", error}
+  const present = new Set();     // content files already fetched (or their clips registered)
+  const clips = new Map();       // a clip's content file (.ogv) -> {url, width, height, duration}
+  const players = new Map();     // a player's id -> its video element
+  let nextPlayer = 1;
+
+  let resolveReady, resolveOffline, rejectOffline;
+  const ready = new Promise((resolve) => (resolveReady = resolve));
+  const offlineReady = new Promise((resolve, reject) => {
+    resolveOffline = resolve;
+    rejectOffline = reject;
+  });
+  offlineReady.catch(() => {});  // a failed caching is reported; nothing waits on it by force
+
+  function showStatus(text, failed) {
+    status.textContent = text;
+    status.classList.toggle("failed", !!failed);
+    status.hidden = false;
+  }
+
+  async function fetchOk(url) {
+    let response;
+    try {
+      response = await fetch(url);
+    } catch (e) {
+      throw new Error(url + ": cannot be fetched (" + (navigator.onLine ? "network error" : "offline") + ")");
+    }
+    if (!response.ok) throw new Error(url + ": the server answered " + response.status);
+    return response;
+  }
+
+  function makeFolders(path) {
+    const parts = path.split("/").slice(0, -1);
+    let at = "";
+    for (const part of parts) {
+      if (!part) continue;
+      at += "/" + part;
+      try {
+        Module.FS.mkdir(at);
+      } catch (e) {
+        // already there
+      }
+    }
+  }
+
+  // A clip plays from its WebM copy; its metadata is read here, while the scene is fetched.
+  async function fetchClip(file) {
+    const webm = file.replace(/\.ogv$/, ".webm");
+    const blob = await (await fetchOk(contentUrl + webm)).blob();
+    const url = URL.createObjectURL(blob);
+    const meta = await new Promise((resolve, reject) => {
+      const video = document.createElement("video");
+      video.muted = true;
+      video.preload = "metadata";
+      video.onloadedmetadata = () =>
+        resolve({width: video.videoWidth, height: video.videoHeight, duration: video.duration});
+      video.onerror = () => reject(new Error(contentUrl + webm + ": the browser cannot play this clip"));
+      video.src = url;
+    });
+    clips.set(file, Object.assign({url}, meta));
+  }
+
+  async function fetchFile(file) {
+    if (present.has(file)) return;
+    if (file.endsWith(".ogv")) {
+      await fetchClip(file);
+    } else {
+      const bytes = new Uint8Array(await (await fetchOk(contentUrl + file)).arrayBuffer());
+      makeFolders(contentRoot + file);
+      Module.FS.writeFile(contentRoot + file, bytes);
+    }
+    present.add(file);
+  }
+
+  async function fetchAll(files, progress) {
+    const queue = files.filter((f) => !present.has(f));
+    let done = 0;
+    const worker = async () => {
+      while (queue.length) {
+        await fetchFile(queue.shift());
+        if (progress) progress(++done, files.length);
+      }
+    };
+    await Promise.all(Array.from({length: parallelFetches}, worker));
+  }
+
+  function filesOf(sceneFile) {
+    return (index && index.scenes[sceneFile]) || [sceneFile];
+  }
+
+  // What the game calls (through its EM_JS functions).
+  const page = {
+    sceneContent(file) {
+      let scene = scenes.get(file);
+      if (!scene) {
+        scene = {state: "fetching"};
+        scenes.set(file, scene);
+        fetchAll(filesOf(file)).then(
+          () => (scene.state = "ready"),
+          (e) => Object.assign(scene, {state: "failed", error: String(e.message || e)}));
+      }
+      if (scene.state === "failed") {
+        scenes.delete(file);  // the next request tries again
+        return {failed: scene.error};
+      }
+      return {ready: scene.state === "ready"};
+    },
+    videoMetadata(file) {
+      const clip = clips.get(file);
+      if (!clip) return {ok: false, error: "no playable copy (" + file.replace(/\.ogv$/, ".webm") + ") was fetched"};
+      return {ok: true, width: clip.width, height: clip.height, duration: clip.duration};
+    },
+    videoOpen(file) {
+      const clip = clips.get(file);
+      if (!clip) return 0;
+      const video = document.createElement("video");
+      video.muted = true;  // the clips are silent, and muted video may play without a gesture
+      video.playsInline = true;
+      video.preload = "auto";
+      video.src = clip.url;
+      const id = nextPlayer++;
+      players.set(id, video);
+      return id;
+    },
+    videoClose(id) {
+      const video = players.get(id);
+      if (!video) return;
+      video.pause();
+      video.removeAttribute("src");
+      video.load();
+      players.delete(id);
+    },
+    // Keeps the element at the player's state; true when it has a picture to copy.
+    videoShow(id, seconds, playing) {
+      const video = players.get(id);
+      if (!video) return false;
+      if (playing && video.paused && !video.playRequested) {
+        video.playRequested = true;
+        video.play().catch(() => {}).finally(() => (video.playRequested = false));
+      } else if (!playing && !video.paused) {
+        video.pause();
+      }
+      const target = Math.min(seconds, Number.isFinite(video.duration) ? video.duration : seconds);
+      if (!video.seeking && Math.abs(video.currentTime - target) > 0.25) video.currentTime = target;
+      return video.readyState >= 2;
+    },
+    videoElement(id) {
+      return players.get(id) || null;
+    },
+    firstFrame() {
+      status.hidden = true;
+      resolveReady();
+      setTimeout(cacheForOffline, 1000);  // after the first screen, so it never competes with it
+    },
+    failed(why) {
+      showStatus("Puzzle Atlas cannot start: " + why, true);
+    },
+  };
+
+  // The service worker keeps every file for offline play; it says when all are in.
+  async function cacheForOffline() {
+    if (!("serviceWorker" in navigator)) {
+      rejectOffline(new Error("this browser has no service workers"));
+      return;
+    }
+    try {
+      await navigator.serviceWorker.register("sw.js");
+      const worker = (await navigator.serviceWorker.ready).active;
+      const files = index.files.map((f) => contentUrl + f);
+      const answer = await new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = (e) => resolve(e.data);
+        worker.postMessage({type: "cache-all", files}, [channel.port2]);
+      });
+      if (answer.type !== "cached") throw new Error(answer.error || "caching failed");
+      resolveOffline(answer.files);
+    } catch (e) {
+      console.error("offline play is not ready: " + (e.message || e));
+      rejectOffline(e);
+    }
+  }
+
+  function call(name, type, args) {
+    return Module.ccall(name, type, args.map(() => "string"), args);
+  }
+
+  window.puzzleAtlas = {
+    ready,
+    offlineReady,
+    scene: () => JSON.parse(call("pa_hook_scene", "string", [])),
+    frame: () => call("pa_hook_frame", "number", []),
+    query: (line) => JSON.parse(call("pa_hook_query", "string", [line])),
+    locate: (path) => JSON.parse(call("pa_hook_locate", "string", [path])),
+    pieces: () => JSON.parse(call("pa_hook_pieces", "string", [])),
+  };
+
+  // The start: the content index, then the files every scene uses and the first scene's.
+  async function fetchStartContent() {
+    index = await (await fetchOk("content-index.json")).json();
+    const files = index.always.concat(filesOf(index.start));
+    await fetchAll(files, (done, all) => showStatus("Loading Puzzle Atlas… " + done + " / " + all));
+    scenes.set(index.start, {state: "ready"});
+  }
+
+  window.Module = {
+    page,
+    canvas: document.getElementById("canvas"),
+    preRun: [
+      () => {
+        Module.addRunDependency("start-content");
+        fetchStartContent().then(
+          () => Module.removeRunDependency("start-content"),
+          (e) => showStatus("Puzzle Atlas cannot start: " + (e.message || e) +
+                            (navigator.onLine ? "" : ". Its first start needs a network connection."), true));
+      },
+    ],
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+    onAbort: (what) => showStatus("Puzzle Atlas stopped: " + what, true),
+  };
+
+  const script = document.createElement("script");
+  script.src = "puzzle-atlas.js";
+  script.onerror = () => showStatus("Puzzle Atlas cannot start: puzzle-atlas.js cannot be fetched", true);
+  document.body.appendChild(script);
+})();
