@@ -26,20 +26,23 @@ namespace {
 constexpr const char* kContentRoot = "/content";
 constexpr const char* kFont = "/content/fonts/DejaVuSans.ttf";
 
+// The bodies below are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, pa_page_first_frame, (), { Module.page.firstFrame(); });
 // Browsers let a page's sound start only from a player's gesture: a touch that lifts, a click
 // or a key. Music asked for before that plays from the first tap.
 EM_JS(void, pa_resume_sound_on_gesture, (), {
-  const resume = () = > {
+  const resume = () => {
     for (const id in AL.contexts) {
       const c = AL.contexts[id];
-      if (c&& c.audioCtx&& c.audioCtx.state == = "suspended") c.audioCtx.resume();
+      if (c && c.audioCtx && c.audioCtx.state === "suspended") c.audioCtx.resume();
     }
   };
-  for (const type of["touchend", "pointerup", "mouseup", "click", "keydown"])
-    document.addEventListener(type, resume, {capture : true, passive : true});
+  for (const type of ["touchend", "pointerup", "mouseup", "click", "keydown"])
+    document.addEventListener(type, resume, {capture: true, passive: true});
 });
 EM_JS(void, pa_page_failed, (const char* why), { Module.page.failed(UTF8ToString(why)); });
+// clang-format on
 
 struct WebGame {
   pa::Registry registry;

@@ -16,6 +16,9 @@ class VideoClip {
  public:
   // Reads an Ogg Theora (.ogv) file's headers; throws ContentError naming the file.
   static Asset<VideoClip> load(ContentLoader& content, const std::string& file);
+  // Whether the clip is there to load: a file of the content folder on the desktop, the page's
+  // copy in a browser (which plays clips from copies of its own, not from the files).
+  static bool exists(ContentLoader& content, const std::string& file);
 
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }

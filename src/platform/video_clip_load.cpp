@@ -186,6 +186,11 @@ class VideoClipReader {
   ogg_int64_t lastGranule_ = -1;
 };
 
+bool VideoClip::exists(ContentLoader& content, const std::string& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(content.resolve(file, file), ec);
+}
+
 Asset<VideoClip> VideoClip::load(ContentLoader& content, const std::string& file) {
   return VideoClipReader(file, content.resolve(file, file)).read();
 }

@@ -57,9 +57,14 @@ Asset<T> media(ContentLoader& content, const json& q, const char* key, const Pla
   const std::string name = it->get<std::string>();
   const std::string where = at.file + ": " + at.question + ": \"" + key + "\"";
   const std::filesystem::path path = content.resolve(name, where);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec))
-    at.fail(std::string("\"") + key + "\": no such file \"" + name + "\"");
+  bool exists = false;
+  if constexpr (requires { T::exists(content, name); }) {
+    exists = T::exists(content, name);  // the asset type knows where its files are
+  } else {
+    std::error_code ec;
+    exists = std::filesystem::is_regular_file(path, ec);
+  }
+  if (!exists) at.fail(std::string("\"") + key + "\": no such file \"" + name + "\"");
   try {
     return content.loadAsset<T>(name);
   } catch (const ContentError& e) {

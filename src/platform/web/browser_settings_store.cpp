@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kPrefix = "puzzle-atlas/";
 
+// The bodies below are JavaScript, which the C++ formatter would break.
+// clang-format off
 // Every stored pair under the prefix, as a JSON object of strings; null when the storage
 // cannot be read at all. The text is malloc'd.
 EM_JS(char*, pa_storage_read_all, (const char* prefix), {
@@ -21,7 +23,7 @@ EM_JS(char*, pa_storage_read_all, (const char* prefix), {
     const storage = window.localStorage;
     for (let i = 0; i < storage.length; ++i) {
       const key = storage.key(i);
-      if (key != = null && key.startsWith(p)) out[key.substring(p.length)] = storage.getItem(key);
+      if (key !== null && key.startsWith(p)) out[key.substring(p.length)] = storage.getItem(key);
     }
   } catch (e) {
     return 0;
@@ -45,8 +47,9 @@ EM_JS(int, pa_storage_write, (const char* key, int value), {
 
 // Asks the browser not to clear the storage under pressure (it may say no; nothing waits).
 EM_JS(void, pa_storage_ask_persistent, (), {
-  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() = > {});
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
 });
+// clang-format on
 
 }  // namespace
 

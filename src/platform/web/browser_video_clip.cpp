@@ -13,6 +13,8 @@
 
 namespace {
 
+// The bodies below are JavaScript, which the C++ formatter would break.
+// clang-format off
 // Fills width, height and length from the page's metadata for `file`; false with the page's
 // reason (a malloc'd string, freed here) when it has none.
 EM_JS(char*, pa_video_metadata, (const char* file, int* size, double* length), {
@@ -28,6 +30,7 @@ EM_JS(char*, pa_video_metadata, (const char* file, int* size, double* length), {
   HEAPF64[length >> 3] = info.duration;
   return 0;
 });
+// clang-format on
 
 }  // namespace
 
@@ -55,6 +58,15 @@ class VideoClipReader {
     return clip;
   }
 };
+
+bool VideoClip::exists(ContentLoader&, const std::string& file) {
+  int size[2] = {0, 0};
+  double length = 0;
+  char* error = pa_video_metadata(file.c_str(), size, &length);
+  const bool there = error == nullptr;
+  std::free(error);
+  return there;
+}
 
 Asset<VideoClip> VideoClip::load(ContentLoader& content, const std::string& file) {
   return VideoClipReader::read(content, file);

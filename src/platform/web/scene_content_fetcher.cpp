@@ -10,6 +10,8 @@
 namespace pa {
 namespace {
 
+// The bodies below are JavaScript, which the C++ formatter would break.
+// clang-format off
 // 0 while fetching (and starts the fetch if none ran), 1 when the files are in, 2 when the
 // fetch failed; then `error` gets the page's reason (malloc'd) and the page forgets the
 // attempt.
@@ -24,6 +26,7 @@ EM_JS(int, pa_scene_content, (const char* file, char** error), {
   }
   return state.ready ? 1 : 0;
 });
+// clang-format on
 
 }  // namespace
 

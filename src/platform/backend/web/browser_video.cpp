@@ -8,18 +8,21 @@
 namespace pa {
 namespace {
 
+// The bodies below are JavaScript, which the C++ formatter would break.
+// clang-format off
 // A new element over the clip's copy: its id, or 0 when the page has none.
 EM_JS(int, pa_video_open, (const char* file),
       { return Module.page.videoOpen(UTF8ToString(file)); });
 EM_JS(void, pa_video_close, (int id), { Module.page.videoClose(id); });
 EM_JS(int, pa_video_show, (int id, double seconds, int playing),
-      { return Module.page.videoShow(id, seconds, playing != = 0) ? 1 : 0; });
+      { return Module.page.videoShow(id, seconds, playing !== 0) ? 1 : 0; });
 EM_JS(void, pa_video_upload, (int id, int texture), {
   const video = Module.page.videoElement(id);
   if (!video || video.readyState < 2) return;  // no picture yet: the texture stays as it is
   GLctx.bindTexture(GLctx.TEXTURE_2D, GL.textures[texture]);
   GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, video);
 });
+// clang-format on
 
 }  // namespace
 
