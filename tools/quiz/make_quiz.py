@@ -5,6 +5,8 @@ content/audio/music; then checks everything it wrote. Run through make_quiz.sh, 
 the npm packages and the map.
 
 The tool owns those folders: each run rewrites them whole, so nothing stale is left behind.
+`--only clips` remakes just the map-zoom clips and their category file (the same bytes a whole
+run writes there), leaving the other categories and the music as they are.
 """
 
 import argparse
@@ -29,6 +31,7 @@ from world_map import load_world  # noqa: E402
 from zoom_clips import map_zoom  # noqa: E402
 
 MUSIC_FILE = "audio/music/background_loop.ogg"
+CLIPS_MEDIA = "quiz/media/map_zoom"
 
 
 def write_category(content: Path, file_stem: str, doc):
@@ -43,9 +46,23 @@ def fresh(folder: Path):
     folder.mkdir(parents=True)
 
 
+def make_clips(args, countries, content: Path, work: Path):
+    progress(f"map zoom clips (cairo, ffmpeg) from {args.gpkg}")
+    world = load_world(args.gpkg)
+    missing = [c.map_name for c in countries if c.map_name not in world]
+    if missing:
+        sys.exit(f"make_quiz: {args.gpkg} has no country named {', '.join(missing)}")
+    doc = map_zoom(countries, world, content, CLIPS_MEDIA, work)
+    write_category(content, "map_zoom", doc)
+
+
 def make(args, content: Path, work: Path):
     countries = load_countries(args.node_modules / "countries-list")
     progress(f"{len(countries)} countries from countries-list")
+    if args.only == "clips":
+        fresh(content / CLIPS_MEDIA)
+        make_clips(args, countries, content, work)
+        return
     fresh(content / "quiz" / "categories")
     fresh(content / "quiz" / "media")
 
@@ -64,13 +81,7 @@ def make(args, content: Path, work: Path):
         content, "spoken_names", spoken_names(countries, content, "quiz/media/spoken_names", speech)
     )
 
-    progress(f"map zoom clips (cairo, ffmpeg) from {args.gpkg}")
-    world = load_world(args.gpkg)
-    missing = [c.map_name for c in countries if c.map_name not in world]
-    if missing:
-        sys.exit(f"make_quiz: {args.gpkg} has no country named {', '.join(missing)}")
-    doc = map_zoom(countries, world, content, "quiz/media/map_zoom", work)
-    write_category(content, "map_zoom", doc)
+    make_clips(args, countries, content, work)
 
     progress("background music (sox)")
     music_work = work / "music"
@@ -100,6 +111,7 @@ def main():
     p.add_argument("--node-modules", type=Path, default=root / "build/quiz-tool/node_modules")
     p.add_argument("--gpkg", type=Path, default=root / "build/map-data/world_map.gpkg")
     p.add_argument("--check", action="store_true", help="only check the content")
+    p.add_argument("--only", choices=["clips"], help="remake only this part, then check all")
     args = p.parse_args()
     if not args.check:
         with tempfile.TemporaryDirectory(prefix="quizcontent-") as work:

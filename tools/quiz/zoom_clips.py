@@ -1,5 +1,7 @@
 """The map-zoom category: short clips that fly from the whole world down to one country, drawn
-frame by frame with cairo from Natural Earth's shapes and encoded as Ogg Theora by ffmpeg.
+frame by frame with cairo from Natural Earth's shapes and encoded by ffmpeg twice from the same
+frames: Ogg Theora (`XX.ogv`, the clip the questions name) and, for browsers, which do not play
+Theora, WebM VP9 (`XX.webm` beside it).
 
 The map is a plate carrée whose horizontal scale shrinks towards the country's latitude as the
 view closes in, so the world starts whole and the country ends in its true shape. The zoom is
@@ -26,6 +28,12 @@ LAND = (0.91, 0.85, 0.65)
 BORDER = (0.42, 0.44, 0.36)
 TARGET = (0.91, 0.44, 0.32)
 TARGET_EDGE = (0.55, 0.15, 0.08)
+
+THEORA = ["-c:v", "libtheora", "-q:v", "6"]
+# VP9 in constant-quality mode on one thread (so that a run remakes the same bytes): at this
+# quality a map zoom takes about half the Theora clip's bytes and comes out cleaner.
+VP9 = ["-c:v", "libvpx-vp9", "-b:v", "0", "-crf", "32", "-deadline", "good", "-cpu-used", "1"]
+VP9 += ["-row-mt", "0", "-threads", "1"]
 
 # Point-dropping tolerances in degrees; each frame uses the coarsest that is finer than a pixel.
 LEVELS = [0.0, 0.02, 0.08, 0.3, 1.0]
@@ -137,6 +145,24 @@ def _frames(drawing, target, polygons, frame_dir: Path):
         surface.write_to_png(str(frame_dir / f"{f:03d}.png"))
 
 
+def _encode(frame_dir: Path, codec, out: Path):
+    run(
+        ["ffmpeg", "-y", "-loglevel", "error", "-framerate", str(FPS)]
+        + ["-i", str(frame_dir / "%03d.png"), "-an"]
+        + codec
+        + ["-pix_fmt", "yuv420p", "-map_metadata", "-1", "-fflags", "+bitexact"]
+        + ["-flags:v", "+bitexact", str(out)]
+    )
+
+
+def _frames_kept(clip: Path):
+    """How many frames the Theora clip shows before it ends. libtheora writes a frame equal to
+    the one before as an empty packet, and Ogg leaves those out, so a clip whose last frames
+    repeat the held country ends at the last frame that was written (2 to 2.5 s)."""
+    probe = ["ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0"]
+    return round(float(run(probe + [str(clip)]).stdout) * FPS)
+
+
 def map_zoom(countries, world, content: Path, media_rel: str, work: Path):
     out_dir = content / media_rel
     out_dir.mkdir(parents=True, exist_ok=True)
@@ -151,12 +177,10 @@ def map_zoom(countries, world, content: Path, media_rel: str, work: Path):
         frame_dir.mkdir(parents=True, exist_ok=True)
         _frames(drawing, map_name, world[map_name], frame_dir)
         name = f"{code.lower()}.ogv"
-        run(
-            ["ffmpeg", "-y", "-loglevel", "error", "-framerate", str(FPS)]
-            + ["-i", str(frame_dir / "%03d.png"), "-an", "-c:v", "libtheora", "-q:v", "6"]
-            + ["-pix_fmt", "yuv420p", "-map_metadata", "-1", "-fflags", "+bitexact"]
-            + ["-flags:v", "+bitexact", str(out_dir / name)]
-        )
+        clip = out_dir / name
+        _encode(frame_dir, THEORA, clip)
+        # The web clip shows the same frames for as long, so both end alike.
+        _encode(frame_dir, VP9 + ["-frames:v", str(_frames_kept(clip))], clip.with_suffix(".webm"))
         progress(f"  map zoom: {c.name}")
         questions.append(
             country_question(
