@@ -124,7 +124,8 @@ const worker = fs.readFileSync(path.join(o.shell, "sw.js"), "utf8")
 fs.writeFileSync(path.join(o.out, "sw.js"), worker);
 
 const size = (files) => files.reduce((n, f) => n + fs.statSync(path.join(o.out, f)).size, 0);
-const firstFiles = [...new Set([...always, ...scenes[start]])].map((f) => "content/" + f);
+const servedAs = (f) => "content/" + f.replace(/\.ogv$/, ".webm");
+const firstFiles = [...new Set([...always, ...scenes[start]])].map(servedAs);
 const mb = (n) => (n / 1048576).toFixed(2) + " MiB";
 console.log(`make_site: ${o.out}: version ${version}, ${served.length} content files (${mb(size(served.map((f) => "content/" + f)))}), ` +
             `${Object.keys(scenes).length} scenes; the first screen needs ${firstFiles.length} content files (${mb(size(firstFiles))}) ` +
