@@ -1,0 +1,76 @@
+// The page's screen and fingers: the canvas follows rotation at the device's pixel density and
+// taps still land on the buttons they are over; the first finger holds the pointer while a
+// second one comes and goes; a drag never scrolls the page.
+import assert from "node:assert/strict";
+import {after, before, describe, test} from "node:test";
+
+import * as web from "./browser.mjs";
+
+const canvasSize = (page) => page.evaluate(() => {
+  const c = document.getElementById("canvas");
+  return {width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight};
+});
+
+describe("the screen and the fingers", () => {
+  let browser;
+  let page;
+
+  before(async () => {
+    browser = await web.launchBrowser();
+    page = web.watchPage(await (await web.newPhoneContext(browser)).newPage());
+    await web.openGame(page);
+  });
+  after(() => browser?.close());
+
+  test("the canvas follows rotation in device pixels, and taps land where they are shown", async () => {
+    for (const [width, height] of [[390, 844], [844, 390]]) {
+      await page.setViewportSize({width, height});
+      await web.waitInPage(page, `a ${width}x${height} canvas at 3 device pixels per CSS pixel`, ([w, h]) => {
+        const c = document.getElementById("canvas");
+        return c.width === w * 3 && c.height === h * 3;
+      }, [width, height]);
+      const size = await canvasSize(page);
+      assert.deepEqual([size.cssWidth, size.cssHeight], [width, height], "the canvas fills the page");
+    }
+    await page.setViewportSize({width: 390, height: 844});
+    await web.frames(page, 3);
+    const play = await web.locate(page, "Play");
+    assert.ok(play.x > 0 && play.x < 390 && play.y > 0 && play.y < 844, `Play lies on the portrait page: ${JSON.stringify(play)}`);
+    await web.tap(page, "Play");
+    await web.waitForScene(page, "Levels");
+    await page.setViewportSize({width: 844, height: 390});
+  });
+
+  test("a second finger neither takes the piece nor stops the first one's drag", async () => {
+    await web.tap(page, "Levels View/Content/Levels/Level 1");
+    await web.waitForScene(page, "Mexico");
+    const piece = (await web.waitInPage(page, "the board's pieces", () => {
+      const p = window.puzzleAtlas.pieces();
+      return p.length ? p : null;
+    })).find((p) => !p.placed);
+    const cdp = await page.context().newCDPSession(page);
+    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points});
+    const first = (x, y) => ({x, y, id: 1});
+    const second = {x: 20, y: 370, id: 2};  // a corner of the sea, away from every piece
+
+    await touch("touchStart", [first(piece.x, piece.y)]);
+    await web.frames(page, 2);
+    await touch("touchStart", [first(piece.x, piece.y), second]);
+    await web.frames(page, 2);
+    const steps = 6;
+    for (let i = 1; i <= steps; ++i) {
+      const x = piece.x + (piece.homeX - piece.x) * (i / steps), y = piece.y + (piece.homeY - piece.y) * (i / steps);
+      await touch("touchMove", [first(x, y), {...second, x: second.x + 3 * i}]);
+      await web.frames(page, 1);
+    }
+    await touch("touchEnd", [first(piece.homeX, piece.homeY)]);  // the second finger lifts
+    await web.frames(page, 2);
+    await touch("touchEnd", []);
+    await web.frames(page, 2);
+
+    const after = (await web.pieces(page)).find((p) => p.path === piece.path);
+    assert.equal(after.placed, true, `${piece.path} was dragged home by the first finger`);
+    assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, window.visualViewport.scale]), [0, 0, 1],
+                     "the page neither scrolled nor zoomed");
+  });
+});
