@@ -1,0 +1,192 @@
+// What the browser tests share: headless chromium on a phone held sideways, the game's page and
+// its test hook (window.puzzleAtlas), and a finger: taps on the game's own buttons and drags
+// as touch events. Every wait is bounded and says what it waited for.
+//
+// run.sh sets the environment: PA_WEB_URL (the served site), PA_WEB_SITE (its folder),
+// PA_WEB_MODULES (where playwright-core is installed), PA_CHROMIUM, PA_WEB_SCREENSHOTS.
+import {createRequire} from "node:module";
+import fs from "node:fs";
+import path from "node:path";
+
+function env(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: run the browser tests with tests/web/run.sh`);
+  return value;
+}
+
+export const siteUrl = () => env("PA_WEB_URL");
+export const siteDir = () => env("PA_WEB_SITE");
+
+const {chromium} = createRequire(path.join(env("PA_WEB_MODULES"), "/"))("playwright-core");
+
+// Only loopback is reachable here: chromium is kept from calling home.
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: env("PA_CHROMIUM"),
+    args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+           "--no-first-run", "--disable-quic"],
+  });
+}
+
+// A phone in landscape: 844x390 CSS pixels at three device pixels each, touch only.
+export const phone = {
+  viewport: {width: 844, height: 390},
+  screen: {width: 844, height: 390},
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+  serviceWorkers: "allow",
+};
+
+export function newPhoneContext(browser) {
+  return browser.newContext(phone);
+}
+
+// The page's console errors and uncaught exceptions, for failure messages.
+export function watchPage(page) {
+  const problems = [];
+  page.on("console", (m) => m.type() === "error" && problems.push(m.text()));
+  page.on("pageerror", (e) => problems.push(String(e.message || e)));
+  page.problems = problems;
+  return page;
+}
+
+function problemsOf(page) {
+  const p = page.problems || [];
+  return p.length ? `\n  the page reported:\n    ${p.slice(-8).join("\n    ")}` : "";
+}
+
+// Waits until fn(arg) returns something truthy in the page (polled every animation frame);
+// resolves to it. `what` names the wait in the error, which also shows the active scene.
+export async function waitInPage(page, what, fn, arg, timeout = 15000) {
+  try {
+    const handle = await page.waitForFunction(fn, arg, {timeout, polling: "raf"});
+    return await handle.jsonValue();
+  } catch (e) {
+    let scene = "unknown";
+    try {
+      scene = await page.evaluate(() => (window.puzzleAtlas ? window.puzzleAtlas.scene() : "no hook"));
+    } catch {
+      // the page is gone or busy; the scene stays unknown
+    }
+    throw new Error(`waited ${timeout / 1000} s for ${what} (active scene: ${JSON.stringify(scene)}): ` +
+                    `${e.message.split("\n")[0]}${problemsOf(page)}`);
+  }
+}
+
+// Opens the game (the served site, or `url`), or reloads it, and waits for its first frame.
+export async function openGame(page, {url = siteUrl(), reload = false, timeout = 60000} = {}) {
+  try {
+    if (reload) await page.reload({waitUntil: "load", timeout});
+    else await page.goto(url, {waitUntil: "load", timeout});
+  } catch (e) {
+    throw new Error(`${reload ? "reloading" : "opening"} the page failed: ${e.message.split("\n")[0]}`);
+  }
+  await waitInPage(page, "window.puzzleAtlas", () => !!window.puzzleAtlas, undefined, timeout);
+  try {
+    await page.evaluate((ms) => Promise.race([
+      window.puzzleAtlas.ready,
+      new Promise((_, reject) => setTimeout(() => reject(new Error("not resolved")), ms)),
+    ]), timeout);
+  } catch (e) {
+    const status = await page.evaluate(() => document.getElementById("status")?.textContent ?? "");
+    throw new Error(`the game drew no first frame within ${timeout / 1000} s ` +
+                    `(page status: ${JSON.stringify(status)}): ${e.message}${problemsOf(page)}`);
+  }
+}
+
+export function scene(page) {
+  return page.evaluate(() => window.puzzleAtlas.scene());
+}
+
+export function waitForScene(page, name, timeout = 30000) {
+  return waitInPage(page, `the scene "${name}"`, (n) => window.puzzleAtlas.scene() === n, name, timeout);
+}
+
+export function query(page, line) {
+  return page.evaluate((l) => window.puzzleAtlas.query(l), line);
+}
+
+export function locate(page, objectPath) {
+  return page.evaluate((p) => window.puzzleAtlas.locate(p), objectPath);
+}
+
+export function pieces(page) {
+  return page.evaluate(() => window.puzzleAtlas.pieces());
+}
+
+// Lets the game run `count` frames, so that it sees one touch event before the next.
+export async function frames(page, count = 2) {
+  const ran = await page.evaluate(async (n) => {
+    const start = window.puzzleAtlas.frame();
+    const until = performance.now() + 10000;
+    while (window.puzzleAtlas.frame() < start + n && performance.now() < until)
+      await new Promise((r) => requestAnimationFrame(r));
+    return window.puzzleAtlas.frame() - start;
+  }, count);
+  if (ran < count) throw new Error(`the game ran ${ran} of ${count} frames in 10 s${problemsOf(page)}`);
+}
+
+// Taps the button on the object at `objectPath` once it is shown and takes taps.
+export async function tap(page, objectPath, timeout = 15000) {
+  const at = await waitInPage(page, `"${objectPath}" to be shown and interactable`, (p) => {
+    const o = window.puzzleAtlas.locate(p);
+    return o && o.active && o.interactable !== false ? o : null;
+  }, objectPath, timeout);
+  await page.touchscreen.tap(at.x, at.y);
+  return at;
+}
+
+// A finger drag in CSS pixels of the page: touch start, `steps` moves, touch end, with game
+// frames between them (Playwright's touchscreen only taps).
+export async function drag(page, from, to, steps = 8) {
+  const cdp = await touchSession(page);
+  const point = (p) => [{x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: point(from)});
+  await frames(page, 2);
+  for (let i = 1; i <= steps; ++i) {
+    const t = i / steps;
+    const p = {x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t};
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: point(p)});
+    await frames(page, 1);
+  }
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  await frames(page, 2);
+}
+
+const sessions = new WeakMap();
+async function touchSession(page) {
+  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
+  return sessions.get(page);
+}
+
+// Drags every loose piece of the board home with a finger and waits until all are placed. A
+// finger picks up whatever lies on top, so a piece under another may take a second try: the
+// loose piece tried least goes next.
+export async function placeAllPieces(page, timeout = 90000) {
+  const deadline = Date.now() + timeout;
+  const tries = new Map();
+  let board = await waitInPage(page, "the board's pieces", () => {
+    const p = window.puzzleAtlas.pieces();
+    return p.length ? p : null;
+  });
+  while (board.some((p) => !p.placed)) {
+    const loose = board.filter((p) => !p.placed);
+    if (Date.now() > deadline)
+      throw new Error(`pieces still loose after ${timeout / 1000} s: ` +
+                      loose.map((p) => `${p.path} (${tries.get(p.path) || 0} drags)`).join(", "));
+    const piece = loose.reduce((a, b) => ((tries.get(b.path) || 0) < (tries.get(a.path) || 0) ? b : a));
+    tries.set(piece.path, (tries.get(piece.path) || 0) + 1);
+    await drag(page, {x: piece.x, y: piece.y}, {x: piece.homeX, y: piece.homeY});
+    board = await pieces(page);
+  }
+  return board;
+}
+
+export async function screenshot(page, name) {
+  const dir = env("PA_WEB_SCREENSHOTS");
+  fs.mkdirSync(dir, {recursive: true});
+  const file = path.join(dir, name);
+  await page.screenshot({path: file});
+  return file;
+}

@@ -1,0 +1,137 @@
+// The site server (tools/web/serve.mjs): it never hands out a file outside its root, names the
+// types browsers insist on, and answers byte ranges as video elements ask for them.
+// Runs with node's test runner alone: node --test tests/web/serve.test.mjs
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import {after, before, describe, test} from "node:test";
+
+import {startServer} from "./site_server.mjs";
+
+let work;
+let server;
+let port;
+
+// One request with the path sent exactly as written (fetch would tidy "..").
+function request(urlPath, {method = "GET", headers = {}} = {}) {
+  return new Promise((resolve, reject) => {
+    const req = http.request({host: "127.0.0.1", port, path: urlPath, method, headers}, (res) => {
+      const chunks = [];
+      res.on("data", (c) => chunks.push(c));
+      res.on("end", () => resolve({status: res.statusCode, headers: res.headers, body: Buffer.concat(chunks)}));
+    });
+    req.on("error", reject);
+    req.end();
+  });
+}
+
+before(async () => {
+  work = fs.mkdtempSync(path.join(os.tmpdir(), "serve-test-"));
+  const root = path.join(work, "site");
+  fs.mkdirSync(path.join(root, "content", "clips"), {recursive: true});
+  fs.writeFileSync(path.join(work, "secret.txt"), "outside the root");
+  fs.writeFileSync(path.join(root, "index.html"), "<!doctype html><title>page</title>");
+  fs.writeFileSync(path.join(root, "game.wasm"), Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+  fs.writeFileSync(path.join(root, "manifest.webmanifest"), "{}");
+  fs.writeFileSync(path.join(root, "content", "clips", "zoom.webm"), "0123456789");
+  fs.writeFileSync(path.join(root, "content", "Bogotá map.json"), "[]");
+  fs.symlinkSync(path.join(work, "secret.txt"), path.join(root, "link.txt"));
+
+  server = await startServer(root);
+  port = server.port;
+});
+
+after(async () => {
+  await server?.stop();
+  fs.rmSync(work, {recursive: true, force: true});
+});
+
+describe("paths", () => {
+  const outside = [
+    "/../secret.txt",
+    "/content/../../secret.txt",
+    "/%2e%2e/secret.txt",
+    "/%2E%2E%2Fsecret.txt",
+    "/content/..%2f..%2fsecret.txt",
+    "/..%5csecret.txt",
+    "/link.txt",  // a symbolic link out of the root
+    "/index.html%00.png",
+    "/%zz",
+  ];
+  for (const p of outside)
+    test(`${p} is refused`, async () => {
+      const r = await request(p);
+      assert.equal(r.status, 404);
+      assert.ok(!r.body.toString().includes("outside the root"));
+    });
+
+  test("a missing file is not found, / is the page, and an encoded name is found", async () => {
+    assert.equal((await request("/content/nothing.json")).status, 404);
+    const r = await request("/?from=home");
+    assert.equal(r.status, 200);
+    assert.match(r.body.toString(), /<title>page<\/title>/);
+    const encoded = await request("/content/Bogot%C3%A1%20map.json");
+    assert.equal(encoded.status, 200);
+    assert.equal(encoded.body.toString(), "[]");
+  });
+
+  test("only GET and HEAD are answered", async () => {
+    assert.equal((await request("/index.html", {method: "POST"})).status, 405);
+    const head = await request("/game.wasm", {method: "HEAD"});
+    assert.equal(head.status, 200);
+    assert.equal(head.headers["content-length"], "8");
+    assert.equal(head.body.length, 0);
+  });
+});
+
+describe("types and caching", () => {
+  const types = [
+    ["/", "text/html; charset=utf-8"],
+    ["/game.wasm", "application/wasm"],
+    ["/manifest.webmanifest", "application/manifest+json"],
+    ["/content/clips/zoom.webm", "video/webm"],
+  ];
+  for (const [p, type] of types)
+    test(`${p} is ${type}, left for the service worker to cache`, async () => {
+      const r = await request(p);
+      assert.equal(r.status, 200);
+      assert.equal(r.headers["content-type"], type);
+      assert.equal(r.headers["cache-control"], "no-cache");
+    });
+});
+
+describe("ranges", () => {
+  const clip = "/content/clips/zoom.webm";  // "0123456789"
+  const ranges = [
+    ["bytes=2-5", "2345", "bytes 2-5/10"],
+    ["bytes=7-", "789", "bytes 7-9/10"],
+    ["bytes=-3", "789", "bytes 7-9/10"],
+    ["bytes=8-100", "89", "bytes 8-9/10"],
+  ];
+  for (const [range, body, contentRange] of ranges)
+    test(`${range} is a part of the file`, async () => {
+      const r = await request(clip, {headers: {Range: range}});
+      assert.equal(r.status, 206);
+      assert.equal(r.headers["content-range"], contentRange);
+      assert.equal(r.headers["content-length"], String(body.length));
+      assert.equal(r.body.toString(), body);
+    });
+
+  test("a range past the end is unsatisfiable; a range it does not split gets the whole file", async () => {
+    const past = await request(clip, {headers: {Range: "bytes=10-"}});
+    assert.equal(past.status, 416);
+    assert.equal(past.headers["content-range"], "bytes */10");
+    const several = await request(clip, {headers: {Range: "bytes=0-1,4-5"}});
+    assert.equal(several.status, 200);
+    assert.equal(several.body.toString(), "0123456789");
+  });
+});
+
+test("SIGTERM stops a server, and its port is free again", async () => {
+  const other = await startServer(path.join(work, "site"));
+  assert.equal(await other.stop(), 0);
+  await assert.rejects(new Promise((resolve, reject) =>
+    http.get({host: "127.0.0.1", port: other.port, path: "/"}, resolve).on("error", reject)), {code: "ECONNREFUSED"});
+});
