@@ -95,6 +95,14 @@ export async function openGame(page, {url = siteUrl(), reload = false, timeout =
   }
 }
 
+// A fresh browser with the game open on a phone, where most test files start.
+export async function openGameOnPhone() {
+  const browser = await launchBrowser();
+  const page = watchPage(await (await newPhoneContext(browser)).newPage());
+  await openGame(page);
+  return {browser, page};
+}
+
 export function scene(page) {
   return page.evaluate(() => window.puzzleAtlas.scene());
 }

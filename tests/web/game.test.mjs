@@ -14,9 +14,7 @@ describe("a board played by touch, and the progress it leaves", () => {
   let page;
 
   before(async () => {
-    browser = await web.launchBrowser();
-    page = web.watchPage(await (await web.newPhoneContext(browser)).newPage());
-    await web.openGame(page);
+    ({browser, page} = await web.openGameOnPhone());
   });
   after(() => browser?.close());
 

@@ -19,9 +19,7 @@ describe("a quiz question answered by tapping", () => {
   before(async () => {
     const file = path.join(web.siteDir(), "content/quiz/categories/capitals.json");
     questions = new Map(JSON.parse(fs.readFileSync(file, "utf8")).questions.map((q) => [q.questionInfo, q]));
-    browser = await web.launchBrowser();
-    page = web.watchPage(await (await web.newPhoneContext(browser)).newPage());
-    await web.openGame(page);
+    ({browser, page} = await web.openGameOnPhone());
   });
   after(() => browser?.close());
 

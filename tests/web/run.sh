@@ -65,5 +65,5 @@ echo "web tests: $site at $url, chromium $("$chromium" --version 2>/dev/null | s
 # One file at a time: each drives its own browser, and a software-drawn page is slow enough alone.
 status=0
 PA_WEB_URL="$url" PA_WEB_SITE="$site" PA_WEB_MODULES="$out/node_modules" PA_CHROMIUM="$chromium" \
-  PA_WEB_SCREENSHOTS="$out/screenshots" node --test --test-reporter=spec --test-concurrency=1 "${files[@]}" || status=$?
+  PA_WEB_SCREENSHOTS="$out/screenshots" node --test --test-concurrency=1 "${files[@]}" || status=$?
 exit "$status"

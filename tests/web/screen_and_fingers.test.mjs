@@ -16,9 +16,7 @@ describe("the screen and the fingers", () => {
   let page;
 
   before(async () => {
-    browser = await web.launchBrowser();
-    page = web.watchPage(await (await web.newPhoneContext(browser)).newPage());
-    await web.openGame(page);
+    ({browser, page} = await web.openGameOnPhone());
   });
   after(() => browser?.close());
 
