@@ -35,6 +35,26 @@ nlohmann::json pagePoint(Vec2 screen) {
           {"y", (view.windowSize.y - (screen.y + view.areaOrigin.y)) / css}};
 }
 
+// The `index`-th of the objects at `path` (copies of one template share a name under their
+// parent), or null.
+GameObject* findNth(World& world, std::string_view path, int index) {
+  const std::size_t slash = path.rfind('/');
+  std::vector<ObjectRef> level;
+  if (slash == std::string_view::npos) {
+    level = world.roots();
+  } else {
+    GameObject* parent = world.findByPath(path.substr(0, slash));
+    if (!parent) return nullptr;
+    level = parent->children();
+  }
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  for (ObjectRef r : level) {
+    GameObject* o = world.resolve(r);
+    if (o && o->name() == name && index-- == 0) return o;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void setTestHookTarget(Runtime* runtime, const WebCanvas* canvas) {
@@ -46,6 +66,7 @@ void setTestHookTarget(Runtime* runtime, const WebCanvas* canvas) {
 
 using namespace pa;
 using pa::web::answer;
+using pa::web::findNth;
 using pa::web::gCanvas;
 using pa::web::gRuntime;
 using pa::web::pagePoint;
@@ -81,10 +102,10 @@ EMSCRIPTEN_KEEPALIVE const char* pa_hook_query(const char* line) {
   return answer(result);
 }
 
-// Where the object at `path` is on the page: a UI element's centre, else its position.
-EMSCRIPTEN_KEEPALIVE const char* pa_hook_locate(const char* path) {
+// Where an object is on the page: a UI element's centre, else its position.
+EMSCRIPTEN_KEEPALIVE const char* pa_hook_locate(const char* path, int index) {
   if (!gRuntime) return answer(nullptr);
-  GameObject* o = gRuntime->world().findByPath(path);
+  GameObject* o = findNth(gRuntime->world(), path, index);
   if (!o) return answer(nullptr);
   nlohmann::json j;
   if (auto* ui = o->getComponent<UiElement>()) {

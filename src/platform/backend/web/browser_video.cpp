@@ -21,6 +21,7 @@ EM_JS(void, pa_video_upload, (int id, int texture), {
   if (!video || video.readyState < 2) return;  // no picture yet: the texture stays as it is
   GLctx.bindTexture(GLctx.TEXTURE_2D, GL.textures[texture]);
   GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, video);
+  video.copiedTime = video.currentTime;  // a paused picture is copied once
 });
 // clang-format on
 

@@ -144,7 +144,7 @@
       video.load();
       players.delete(id);
     },
-    // Keeps the element at the player's state; true when it has a picture to copy.
+    // Keeps the element at the player's state; true when it has a picture not yet copied.
     videoShow(id, seconds, playing) {
       const video = players.get(id);
       if (!video) return false;
@@ -156,7 +156,7 @@
       }
       const target = Math.min(seconds, Number.isFinite(video.duration) ? video.duration : seconds);
       if (!video.seeking && Math.abs(video.currentTime - target) > 0.25) video.currentTime = target;
-      return video.readyState >= 2;
+      return video.readyState >= 2 && video.currentTime !== video.copiedTime;
     },
     videoElement(id) {
       return players.get(id) || null;
@@ -195,7 +195,7 @@
   }
 
   function call(name, type, args) {
-    return Module.ccall(name, type, args.map(() => "string"), args);
+    return Module.ccall(name, type, args.map((a) => (typeof a === "number" ? "number" : "string")), args);
   }
 
   window.puzzleAtlas = {
@@ -204,7 +204,7 @@
     scene: () => JSON.parse(call("pa_hook_scene", "string", [])),
     frame: () => call("pa_hook_frame", "number", []),
     query: (line) => JSON.parse(call("pa_hook_query", "string", [line])),
-    locate: (path) => JSON.parse(call("pa_hook_locate", "string", [path])),
+    locate: (path, index = 0) => JSON.parse(call("pa_hook_locate", "string", [path, index])),
     pieces: () => JSON.parse(call("pa_hook_pieces", "string", [])),
   };
 
