@@ -1,5 +1,6 @@
-// The page's screen and fingers: the canvas follows rotation at the device's pixel density and
-// taps still land on the buttons they are over; the first finger holds the pointer while a
+// The page's screen and fingers: the game draws again when the browser gives back a WebGL
+// context it took away; the canvas follows rotation at the device's pixel density and taps
+// still land on the buttons they are over; the first finger holds the pointer while a
 // second one comes and goes; a drag never scrolls the page.
 import assert from "node:assert/strict";
 import {after, before, describe, test} from "node:test";
@@ -19,6 +20,26 @@ describe("the screen and the fingers", () => {
     ({browser, page} = await web.openGameOnPhone());
   });
   after(() => browser?.close());
+
+  test("the game draws again after the browser takes its WebGL context away and gives it back", async () => {
+    const play = await web.locate(page, "Play");
+    const clip = {x: play.x - play.width / 2, y: play.y - play.height / 2, width: play.width, height: play.height};
+    const shown = await page.screenshot({clip});
+    await page.evaluate(() => {
+      const gl = document.getElementById("canvas").getContext("webgl");
+      window.loseContext = gl.getExtension("WEBGL_lose_context");
+      window.loseContext.loseContext();
+    });
+    await web.waitInPage(page, "the context to be lost",
+                         () => document.getElementById("canvas").getContext("webgl").isContextLost());
+    await web.frames(page, 3);
+    await page.evaluate(() => window.loseContext.restoreContext());
+    await web.waitInPage(page, "the context to come back",
+                         () => !document.getElementById("canvas").getContext("webgl").isContextLost());
+    await web.frames(page, 5);
+    assert.ok(shown.equals(await page.screenshot({clip})), "the Play button looks as it did before");
+    assert.deepEqual(page.problems, [], "the page reported no errors");
+  });
 
   test("the canvas follows rotation in device pixels, and taps land where they are shown", async () => {
     for (const [width, height] of [[390, 844], [844, 390]]) {
