@@ -54,6 +54,7 @@ struct WebGame {
   double lastTime = -1;  // ms
   bool shown = false;    // the first frame of a scene was drawn and the page told
   bool quitNoted = false;
+  std::vector<std::string> storeReports;  // the settings store's, until the log is there
 };
 
 void makeRenderer(WebGame& g) {
@@ -99,9 +100,13 @@ int main() {
     return 1;
   }
   pa::registerGame(g.registry);
-  std::vector<std::string> storeReports;
-  auto store = pa::BrowserSettingsStore::open(
-      [&storeReports](const std::string& line) { storeReports.push_back(line); });
+  // The store reports while it opens, before there is a log, and on a refused write later.
+  auto store = pa::BrowserSettingsStore::open([game](const std::string& line) {
+    if (game->runtime)
+      game->runtime->log().error(line);
+    else
+      game->storeReports.push_back(line);
+  });
   pa::RuntimeOptions ro;
   ro.contentRoot = kContentRoot;
   ro.screenSize = g.canvas->view().areaSize;
@@ -112,7 +117,7 @@ int main() {
   rt.log().setSink([](const pa::LogLine& l) {
     (l.level == pa::LogLine::Level::Info ? std::cout : std::cerr) << l.text << std::endl;
   });
-  for (const auto& line : storeReports) rt.log().error(line);
+  for (const auto& line : g.storeReports) rt.log().error(line);
   if (rt.buildList().size() == 0) {
     const std::string error = "no scenes: /content/build_list.json is missing, empty or malformed";
     rt.log().error(error);

@@ -1,0 +1,51 @@
+// The browser's storage gone wrong: a stored value that is not an integer is reported by its key
+// and left out while the others are read; a storage that refuses every write is reported once
+// and the game plays on with its progress in memory.
+import assert from "node:assert/strict";
+import {after, before, describe, test} from "node:test";
+
+import * as web from "./browser.mjs";
+
+const errors = (page) => page.problems.join("\n");
+
+describe("the browser's storage gone wrong", () => {
+  let browser;
+  before(async () => (browser = await web.launchBrowser()));
+  after(() => browser?.close());
+
+  test("a damaged value is reported by its key and left out; the others are read", async () => {
+    const page = web.watchPage(await (await web.newPhoneContext(browser)).newPage());
+    await web.openGame(page);
+    await page.evaluate(() => {
+      localStorage.setItem("puzzle-atlas/LevelClearedCount", "12abc");
+      localStorage.setItem("puzzle-atlas/LevelIsUnlocked", "7");
+    });
+    await web.openGame(page, {reload: true});
+    assert.match(errors(page), /the stored value of "LevelClearedCount" is not a 32-bit integer/);
+    const damaged = await web.query(page, "query setting LevelClearedCount");
+    const good = await web.query(page, "query setting LevelIsUnlocked");
+    assert.equal(damaged.present, false, JSON.stringify(damaged));
+    assert.deepEqual([good.present, good.value], [true, 7], JSON.stringify(good));
+  });
+
+  test("a storage that refuses writes is reported once, and the game goes on", async () => {
+    const context = await web.newPhoneContext(browser);
+    await context.addInitScript(() => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (String(key).startsWith("puzzle-atlas/")) throw new DOMException("full", "QuotaExceededError");
+        return setItem.call(this, key, value);
+      };
+    });
+    const page = web.watchPage(await context.newPage());
+    await web.openGame(page);
+    await web.tap(page, "Play");
+    await web.waitForScene(page, "Levels");
+    await web.frames(page, 3);
+    const refusals = page.problems.filter((p) => p.includes("the browser's storage refused a write"));
+    assert.equal(refusals.length, 1, errors(page));
+    const count = await web.query(page, "query setting LevelClearedCount");
+    assert.deepEqual([count.present, count.value], [true, 0], "the level select's write is kept in memory");
+    assert.equal((await web.locate(page, "Levels View/Content/Levels/Level 1")).interactable, true);
+  });
+});
