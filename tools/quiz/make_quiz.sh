@@ -3,7 +3,8 @@
 # installs the Debian packages of packages.txt that are missing, the npm data packages into
 # build/quiz-tool/node_modules (never into git), the Natural Earth map into build/map-data,
 # then runs make_quiz.py, which writes under content/ and checks what it wrote.
-# Usage: tools/quiz/make_quiz.sh [--check]   (--check: only check the committed content)
+# Usage: tools/quiz/make_quiz.sh [--check | --only clips]   (--check: only check the committed
+# content; --only clips: remake only the map-zoom clips, Theora and WebM, and their category)
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
