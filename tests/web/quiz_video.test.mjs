@@ -1,6 +1,7 @@
-// A video question in the browser: the map-zoom category's clip plays (the page's WebM copy,
-// drawn into the game, so the picture on the canvas moves), and the country it zooms in on is
-// answered by tapping.
+// The quiz in the browser, with its media: while the quiz scene's files come in, the menu stays
+// with a loading notice; then a video question: the map-zoom category's clip plays (the page's
+// WebM copy, drawn into the game, so the picture on the canvas moves), and the country it zooms
+// in on is answered by tapping.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -28,9 +29,22 @@ describe("a video question", () => {
   });
   after(() => browser?.close());
 
-  test("the clip plays in the game and its country is answered by tapping", async () => {
+  test("while the quiz's files come in, the menu stays and the page says it is loading", async () => {
+    // A slow network: each of the quiz's media files takes a while.
+    await page.route("**/content/quiz/media/**", (route) => setTimeout(() => route.continue(), 400));
     await web.tap(page, "Quiz");
-    await web.waitForScene(page, "GameScene");
+    const status = await web.waitInPage(page, "the loading notice", () => {
+      const s = document.getElementById("status");
+      return !s.hidden && s.textContent;
+    });
+    assert.match(status, /^Loading/);
+    assert.equal(await web.scene(page), "Menu", "the menu stays while the files come in");
+    await web.waitForScene(page, "GameScene", 60000);
+    assert.equal(await page.evaluate(() => document.getElementById("status").hidden), true, "the notice goes");
+    await page.unroute("**/content/quiz/media/**");
+  });
+
+  test("the clip plays in the game and its country is answered by tapping", async () => {
     const button = await web.waitInPage(page, "the map-zoom category's button",
                                         ([p, i]) => window.puzzleAtlas.locate(p, i)?.active && window.puzzleAtlas.locate(p, i),
                                         [categoryButton, mapZoom.index]);

@@ -109,9 +109,22 @@
       if (!scene) {
         scene = {state: "fetching"};
         scenes.set(file, scene);
-        fetchAll(filesOf(file)).then(
-          () => (scene.state = "ready"),
-          (e) => Object.assign(scene, {state: "failed", error: String(e.message || e)}));
+        // A fetch that takes a moment says so, while the current scene stays on screen.
+        let shown = false;
+        const notice = setTimeout(() => (shown = true) && showStatus("Loading…"), 300);
+        const done = () => {
+          clearTimeout(notice);
+          if (shown) status.hidden = true;
+        };
+        fetchAll(filesOf(file), (n, all) => shown && showStatus("Loading… " + n + " / " + all)).then(
+          () => {
+            done();
+            scene.state = "ready";
+          },
+          (e) => {
+            done();
+            Object.assign(scene, {state: "failed", error: String(e.message || e)});
+          });
       }
       if (scene.state === "failed") {
         scenes.delete(file);  // the next request tries again
