@@ -1,5 +1,6 @@
-// The quiz in the browser, with its media: while the quiz scene's files come in, the menu stays
-// with a loading notice; then a video question: the map-zoom category's clip plays (the page's
+// The quiz in the browser, with its media: a quiz scene whose files cannot be fetched leaves
+// the menu on screen with a notice, and is fetched again on the next tap; while its files come
+// in, the menu stays with a loading notice; then a video question: the map-zoom category's clip plays (the page's
 // WebM copy, drawn into the game, so the picture on the canvas moves), and the country it zooms
 // in on is answered by tapping.
 import assert from "node:assert/strict";
@@ -25,9 +26,27 @@ describe("a video question", () => {
     const questions = JSON.parse(fs.readFileSync(path.join(content, file), "utf8")).questions;
     mapZoom = {index: categories.indexOf(file), byClip: new Map(questions.map((q) => [q.videoClip, q]))};
     assert.ok(mapZoom.index >= 0, "the quiz scene lists the map-zoom category");
-    ({browser, page} = await web.openGameOnPhone());
+    // Without the service worker, so that every fetch of the page passes the test's routes.
+    browser = await web.launchBrowser();
+    page = web.watchPage(await (await browser.newContext({...web.phone, serviceWorkers: "block"})).newPage());
+    await web.openGame(page);
   });
   after(() => browser?.close());
+
+  test("a scene whose files cannot be fetched leaves the menu, says so, and is fetched again later", async () => {
+    await page.route("**/content/quiz/media/flags/**", (route) => route.abort("internetdisconnected"));
+    await web.tap(page, "Quiz");
+    const notice = await web.waitInPage(page, "the notice that the quiz could not be loaded", () => {
+      const s = document.getElementById("status");
+      return !s.hidden && s.textContent.includes("could not be loaded") && s.textContent;
+    });
+    assert.ok(notice);
+    await web.frames(page, 3);
+    assert.equal(await web.scene(page), "Menu", "the menu stays");
+    assert.ok(page.problems.some((p) => p.includes('cannot fetch the files of scene "GameScene"') && p.includes("flags/")),
+              "the log names the scene and the file");
+    await page.unroute("**/content/quiz/media/flags/**");
+  });
 
   test("while the quiz's files come in, the menu stays and the page says it is loading", async () => {
     // A slow network: each of the quiz's media files takes a while.
@@ -35,7 +54,7 @@ describe("a video question", () => {
     await web.tap(page, "Quiz");
     const status = await web.waitInPage(page, "the loading notice", () => {
       const s = document.getElementById("status");
-      return !s.hidden && s.textContent;
+      return !s.hidden && s.textContent.startsWith("Loading") && s.textContent;
     });
     assert.match(status, /^Loading/);
     assert.equal(await web.scene(page), "Menu", "the menu stays while the files come in");

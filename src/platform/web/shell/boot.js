@@ -26,7 +26,9 @@
   });
   offlineReady.catch(() => {});  // a failed caching is reported; nothing waits on it by force
 
+  let hideTimer = 0;
   function showStatus(text, failed) {
+    clearTimeout(hideTimer);  // a newer notice outlives an older one's timer
     status.textContent = text;
     status.classList.toggle("failed", !!failed);
     status.hidden = false;
@@ -88,11 +90,12 @@
 
   async function fetchAll(files, progress) {
     const queue = files.filter((f) => !present.has(f));
+    const total = queue.length;
     let done = 0;
     const worker = async () => {
       while (queue.length) {
         await fetchFile(queue.shift());
-        if (progress) progress(++done, files.length);
+        if (progress) progress(++done, total);
       }
     };
     await Promise.all(Array.from({length: parallelFetches}, worker));
@@ -124,6 +127,10 @@
           (e) => {
             done();
             Object.assign(scene, {state: "failed", error: String(e.message || e)});
+            // The game stays where it is; the player learns why nothing happened.
+            showStatus(navigator.onLine ? "That part of the game could not be loaded." :
+                                          "That part of the game needs a network connection.", true);
+            hideTimer = setTimeout(() => (status.hidden = true), 4000);
           });
       }
       if (scene.state === "failed") {
