@@ -19,14 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-// The board's pieces: they stay the same objects until the scene changes.
-std::vector<boards::PuzzlePiece*> piecesOf(Runtime& rt) {
-  std::vector<boards::PuzzlePiece*> out;
-  for (Component* c : rt.world().activeComponents())
-    if (auto* p = dynamic_cast<boards::PuzzlePiece*>(c)) out.push_back(p);
-  return out;
-}
-
 // The scene that a button's click would load, if it is a scene-changing button.
 const progress::SceneButton* sceneButtonOf(Runtime& rt, const Button& button) {
   for (const BoundCall& call : button.onClick) {
@@ -85,7 +77,7 @@ class Player {
 
   bool playBoard() {
     const std::uint64_t first = rt_.frameCount();
-    pieces_ = piecesOf(rt_);
+    pieces_ = boards::activePieces(rt_.world());  // the same objects until the scene changes
     if (pieces_.empty()) return fail("no puzzle pieces in the scene") == 0;
     const auto board = pieces_.front()->role().board;
     for (auto loose = loosePieces(); !loose.empty(); loose = loosePieces()) {

@@ -125,9 +125,7 @@ EMSCRIPTEN_KEEPALIVE const char* pa_hook_locate(const char* path, int index) {
 EMSCRIPTEN_KEEPALIVE const char* pa_hook_pieces() {
   nlohmann::json out = nlohmann::json::array();
   if (!gRuntime) return answer(out);
-  for (Component* c : gRuntime->world().activeComponents()) {
-    auto* p = dynamic_cast<boards::PuzzlePiece*>(c);
-    if (!p) continue;
+  for (const boards::PuzzlePiece* p : boards::activePieces(gRuntime->world())) {
     const auto at = pagePoint(gRuntime->worldToScreen(p->object().position()));
     const auto home = pagePoint(gRuntime->worldToScreen(p->homePosition()));
     out.push_back({{"path", p->object().path()},

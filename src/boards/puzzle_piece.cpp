@@ -33,4 +33,11 @@ void PuzzlePiece::snap() {
     runtime().instantiate(edgeParticles, RightPosition, edgeParticles->rotation());
 }
 
+std::vector<PuzzlePiece*> activePieces(const World& world) {
+  std::vector<PuzzlePiece*> out;
+  for (Component* c : world.activeComponents())
+    if (auto* p = dynamic_cast<PuzzlePiece*>(c)) out.push_back(p);
+  return out;
+}
+
 }  // namespace pa::boards

@@ -6,11 +6,16 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "boards/catalogue.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/object_template.h"
+
+namespace pa {
+class World;
+}
 
 namespace pa::boards {
 
@@ -44,5 +49,8 @@ class PuzzlePiece : public pa::Component {
   PieceRole role_;
   Vec3 RightPosition;
 };
+
+// The pieces of the board on screen (the active ones), in hierarchy order.
+std::vector<PuzzlePiece*> activePieces(const World& world);
 
 }  // namespace pa::boards
