@@ -3,6 +3,7 @@
 #include "boards/catalogue.h"
 #include "boards/completion_monitor.h"
 #include "boards/drag_controller.h"
+#include "boards/piece_name.h"
 #include "boards/puzzle_piece.h"
 #include "platform/registry.h"
 
@@ -35,6 +36,7 @@ void registerBoard(Registry& registry, BoardId id) {
 
 void registerBoards(Registry& registry) {
   registerPiece(registry, "piecesScript", {kGenericPieceRange, std::nullopt, false});
+  registry.add<PieceName>("PieceName").field("text", &PieceName::text);
   for (int c = 0; c < kCountryCount; ++c)
     for (int b = 0; b < 2; ++b) registerBoard(registry, {c, b});
 }

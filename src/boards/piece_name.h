@@ -1,0 +1,17 @@
+// The name a piece shows while it is held and when it snaps: the region or regions it is cut
+// from ("Texas and Oklahoma", "Texas (north)"). The boards tool writes it beside the piece's
+// own component; the piece's behaviour never reads it.
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+
+namespace pa::boards {
+
+class PieceName : public pa::Component {
+ public:
+  std::string text;  // shown as it stands; empty for a piece with no name
+};
+
+}  // namespace pa::boards
