@@ -8,10 +8,10 @@
 #include "boards/catalogue.h"
 #include "boards/drag_controller.h"
 #include "largest_board.h"
-#include "platform/build_list.h"
-#include "platform/game_object.h"
-#include "platform/registry.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/build_list.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/registry.h"
 
 namespace pa {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "app/register_game.h"
 #include "boards/catalogue.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace pa::bench {
 

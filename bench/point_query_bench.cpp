@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/collider_shape.h"
-#include "platform/point_query_index.h"
+#include "platform/physics/collider_shape.h"
+#include "platform/physics/point_query_index.h"
 
 namespace pa {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "boards/catalogue.h"
 #include "largest_board.h"
-#include "platform/build_list.h"
-#include "platform/content_loader.h"
-#include "platform/registry.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/build_list.h"
+#include "platform/scene/content_loader.h"
+#include "platform/scene/registry.h"
 
 namespace pa {
 namespace {

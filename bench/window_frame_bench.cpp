@@ -16,9 +16,9 @@
 #include "platform/backend/desktop_window.h"
 #include "platform/backend/gl_renderer.h"
 #include "platform/backend/offscreen_target.h"
-#include "platform/build_list.h"
-#include "platform/game_object.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/build_list.h"
+#include "platform/scene/game_object.h"
 
 namespace pa {
 namespace {

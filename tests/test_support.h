@@ -14,9 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/register_game.h"
-#include "platform/build_list.h"
-#include "platform/registry.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/build_list.h"
+#include "platform/scene/registry.h"
 
 namespace pa::test {
 

@@ -9,9 +9,9 @@
 
 #include "boards/catalogue.h"
 #include "boards/puzzle_piece.h"
-#include "platform/game_object.h"
-#include "platform/runtime.h"
-#include "platform/ui.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
 #include "progress/scene_button.h"
 
 namespace pa::driver {

@@ -8,11 +8,11 @@
 #include "boards/board_counters.h"
 #include "boards/catalogue.h"
 #include "boards/puzzle_piece.h"
-#include "platform/builtin_components.h"
-#include "platform/game_object.h"
-#include "platform/runtime.h"
-#include "platform/ui.h"
-#include "platform/video.h"
+#include "platform/media/video.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
 
 namespace pa::driver {
 

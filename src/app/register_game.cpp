@@ -1,8 +1,8 @@
 #include "app/register_game.h"
 
 #include "boards/register_boards.h"
-#include "platform/builtin_components.h"
-#include "platform/registry.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/registry.h"
 #include "progress/register_progress.h"
 #include "quiz/register_quiz.h"
 #include "services/register_services.h"

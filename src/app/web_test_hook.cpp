@@ -11,9 +11,9 @@
 #include "app/headless_driver.h"
 #include "boards/puzzle_piece.h"
 #include "platform/backend/web/web_canvas.h"
-#include "platform/game_object.h"
-#include "platform/runtime.h"
-#include "platform/ui.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
 
 namespace pa::web {
 namespace {

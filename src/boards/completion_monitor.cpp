@@ -1,8 +1,8 @@
 #include "boards/completion_monitor.h"
 
 #include "boards/board_counters.h"
-#include "platform/game_object.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
 
 namespace pa::boards {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "boards/catalogue.h"
-#include "platform/component.h"
-#include "platform/object_ref.h"
+#include "platform/core/object_ref.h"
+#include "platform/scene/component.h"
 
 namespace pa::boards {
 

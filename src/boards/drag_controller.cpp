@@ -1,9 +1,9 @@
 #include "boards/drag_controller.h"
 
 #include "boards/puzzle_piece.h"
-#include "platform/builtin_components.h"
-#include "platform/game_object.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/game_object.h"
 
 namespace pa::boards {
 

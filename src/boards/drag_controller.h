@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/object_ref.h"
+#include "platform/core/object_ref.h"
+#include "platform/scene/component.h"
 
 namespace pa::boards {
 

@@ -1,10 +1,10 @@
 #include "boards/puzzle_piece.h"
 
 #include "boards/board_counters.h"
-#include "platform/builtin_components.h"
-#include "platform/game_object.h"
-#include "platform/physics2d.h"
-#include "platform/runtime.h"
+#include "platform/physics/physics2d.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/game_object.h"
 
 namespace pa::boards {
 

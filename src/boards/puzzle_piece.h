@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "boards/catalogue.h"
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/object_template.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object_template.h"
 
 namespace pa {
 class World;

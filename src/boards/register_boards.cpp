@@ -5,7 +5,7 @@
 #include "boards/drag_controller.h"
 #include "boards/piece_name.h"
 #include "boards/puzzle_piece.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace pa::boards {
 

@@ -1,6 +1,6 @@
 #include "progress/buttonreset.h"
 
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 
 namespace pa::progress {
 

@@ -2,8 +2,8 @@
 // designer data wants to put it back.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
 
 namespace pa::progress {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/game_object.h"
-#include "platform/runtime.h"
-#include "platform/ui.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
 #include "progress/level_keys.h"
 
 namespace pa::progress {

@@ -4,7 +4,7 @@
 // On a fresh install that is the first button only; each newly cleared level enables one more.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace pa::progress {
 

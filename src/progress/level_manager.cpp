@@ -1,6 +1,6 @@
 #include "progress/level_manager.h"
 
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "progress/level_keys.h"
 
 namespace pa::progress {

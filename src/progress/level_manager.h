@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object_ref.h"
-#include "platform/ui.h"
+#include "platform/core/object_ref.h"
+#include "platform/scene/component.h"
+#include "platform/ui/ui.h"
 
 namespace pa::progress {
 

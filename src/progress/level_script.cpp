@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace pa::progress {
 

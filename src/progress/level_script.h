@@ -2,7 +2,7 @@
 // b + 2 buttons of the level-select screen (LevelManager), unless that many already are.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "progress/level_keys.h"
 
 namespace pa::progress {

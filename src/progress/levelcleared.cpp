@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace pa::progress {
 

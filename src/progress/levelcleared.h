@@ -5,7 +5,7 @@
 // so clearing a level again adds nothing. The level-select side is LevelEnable.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "progress/level_keys.h"
 
 namespace pa::progress {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "progress/level_keys.h"
 
 namespace pa::progress {

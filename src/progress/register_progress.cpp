@@ -1,6 +1,6 @@
 #include "progress/register_progress.h"
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 #include "progress/buttonreset.h"
 #include "progress/level_enable.h"
 #include "progress/level_manager.h"

@@ -1,7 +1,7 @@
 #include "progress/repeated.h"
 
-#include "platform/game_object.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
 
 namespace pa::progress {
 

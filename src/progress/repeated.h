@@ -3,10 +3,10 @@
 // strip that has drifted off screen can come back in behind its neighbour.
 #pragma once
 
-#include "platform/colliders.h"
-#include "platform/component.h"
-#include "platform/object_ref.h"
-#include "platform/physics_bodies.h"
+#include "platform/core/object_ref.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/physics_bodies.h"
+#include "platform/scene/component.h"
 #include "progress/register_progress.h"
 
 namespace pa::progress {

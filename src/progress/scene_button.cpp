@@ -1,6 +1,6 @@
 #include "progress/scene_button.h"
 
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace pa::progress {
 

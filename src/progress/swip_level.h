@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object_ref.h"
+#include "platform/core/object_ref.h"
+#include "platform/scene/component.h"
 
 namespace pa::progress {
 

@@ -1,7 +1,7 @@
 #include "quiz/category_btn_script.h"
 
-#include "platform/runtime.h"
-#include "platform/ui.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/ui.h"
 
 namespace pa::quiz {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/asset.h"
-#include "platform/audio.h"
-#include "platform/sprite.h"
-#include "platform/video.h"
+#include "platform/media/audio.h"
+#include "platform/media/sprite.h"
+#include "platform/media/video.h"
+#include "platform/scene/asset.h"
 #include "quiz/question_type.h"
 
 namespace pa::quiz {

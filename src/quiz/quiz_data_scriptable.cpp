@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content_loader.h"
+#include "platform/scene/content_loader.h"
 
 namespace pa::quiz {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/asset.h"
+#include "platform/scene/asset.h"
 #include "quiz/question.h"
 
 namespace pa {

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/object_ref.h"
-#include "platform/object_template.h"
-#include "platform/routine.h"
+#include "platform/core/math.h"
+#include "platform/core/object_ref.h"
+#include "platform/core/routine.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object_template.h"
 #include "quiz/question.h"
 
 namespace pa {

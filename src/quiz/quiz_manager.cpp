@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "platform/game_object.h"
-#include "platform/runtime.h"
-#include "platform/time_span.h"
-#include "platform/ui.h"
+#include "platform/core/time_span.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
 #include "quiz/quiz_game_ui.h"
 
 namespace pa::quiz {

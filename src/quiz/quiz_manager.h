@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/asset.h"
-#include "platform/component.h"
-#include "platform/object_ref.h"
+#include "platform/core/object_ref.h"
+#include "platform/scene/asset.h"
+#include "platform/scene/component.h"
 #include "quiz/game_status.h"
 #include "quiz/question.h"
 #include "quiz/quiz_data_scriptable.h"

@@ -1,9 +1,9 @@
 #include "quiz/register_quiz.h"
 
-#include "platform/audio.h"
-#include "platform/registry.h"
-#include "platform/ui.h"
-#include "platform/video.h"
+#include "platform/media/audio.h"
+#include "platform/media/video.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/ui.h"
 #include "quiz/category_btn_script.h"
 #include "quiz/quiz_game_ui.h"
 #include "quiz/quiz_manager.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "services/build_settings.h"
 #include "services/house_ad_service.h"
 

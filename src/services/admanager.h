@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/advertising.h"
-#include "platform/component.h"
-#include "platform/routine.h"
+#include "platform/core/routine.h"
+#include "platform/device/advertising.h"
+#include "platform/scene/component.h"
 
 namespace pa::services {
 

@@ -1,6 +1,6 @@
 #include "services/bg_sound_script.h"
 
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace pa::services {
 

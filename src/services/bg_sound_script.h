@@ -7,8 +7,8 @@
 // as absent and the next one created takes its place.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/object_ref.h"
+#include "platform/core/object_ref.h"
+#include "platform/scene/component.h"
 
 namespace pa::services {
 

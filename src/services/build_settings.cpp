@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app_services.h"
-#include "platform/content_loader.h"
-#include "platform/runtime.h"
+#include "platform/device/app_services.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/content_loader.h"
 
 namespace pa::services {
 

@@ -1,6 +1,6 @@
 #include "services/example.h"
 
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace pa::services {
 

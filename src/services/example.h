@@ -5,8 +5,8 @@
 // logged by the runtime.
 #pragma once
 
-#include "platform/asset_reference.h"
-#include "platform/component.h"
+#include "platform/scene/asset_reference.h"
+#include "platform/scene/component.h"
 
 namespace pa::services {
 

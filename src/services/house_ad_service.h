@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/advertising.h"
-#include "platform/object_ref.h"
+#include "platform/core/object_ref.h"
+#include "platform/device/advertising.h"
 
 namespace pa {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "services/link.h"
 
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "services/build_settings.h"
 
 namespace pa::services {

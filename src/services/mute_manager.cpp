@@ -1,8 +1,8 @@
 #include "services/mute_manager.h"
 
-#include "platform/game_object.h"
-#include "platform/runtime.h"
-#include "platform/ui.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
 
 namespace pa::services {
 

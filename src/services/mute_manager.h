@@ -6,9 +6,9 @@
 // audio is paused shows the off icon at once.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/object_ref.h"
-#include "platform/sprite.h"
+#include "platform/core/object_ref.h"
+#include "platform/media/sprite.h"
+#include "platform/scene/component.h"
 
 namespace pa::services {
 

@@ -1,6 +1,6 @@
 #include "services/register_services.h"
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 #include "services/admanager.h"
 #include "services/bg_sound_script.h"
 #include "services/example.h"

@@ -6,8 +6,8 @@
 #include "boards/catalogue.h"
 #include "boards/drag_controller.h"
 #include "boards/puzzle_piece.h"
-#include "platform/builtin_components.h"
-#include "platform/game_object.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/game_object.h"
 #include "test_support.h"
 
 namespace pa::boards {

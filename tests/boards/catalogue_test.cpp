@@ -4,7 +4,7 @@
 #include <set>
 
 #include "boards/catalogue.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 #include "test_support.h"
 
 namespace pa::boards {

@@ -2,9 +2,9 @@
 // that keeps its start position (Buttonreset).
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
-#include "platform/physics_bodies.h"
-#include "platform/ui.h"
+#include "platform/physics/physics_bodies.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
 #include "progress/buttonreset.h"
 #include "progress/swip_level.h"
 #include "test_support.h"

@@ -7,10 +7,10 @@
 #include <limits>
 #include <optional>
 
-#include "platform/game_object.h"
-#include "platform/physics_bodies.h"
-#include "platform/sqlite_settings_store.h"
-#include "platform/ui.h"
+#include "platform/physics/physics_bodies.h"
+#include "platform/scene/game_object.h"
+#include "platform/storage/sqlite_settings_store.h"
+#include "platform/ui/ui.h"
 #include "progress/level_keys.h"
 #include "test_support.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "boards/catalogue.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 #include "progress/scene_button.h"
 #include "progress/scene_button_table.h"
 #include "test_support.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/content_loader.h"
-#include "platform/sprite.h"
-#include "platform/video.h"
+#include "platform/media/audio.h"
+#include "platform/media/sprite.h"
+#include "platform/media/video.h"
+#include "platform/scene/content_loader.h"
 #include "quiz/quiz_data_scriptable.h"
 #include "test_support.h"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/content_loader.h"
+#include "platform/scene/content_loader.h"
 #include "quiz/quiz_data_scriptable.h"
 #include "quiz_fixture.h"
 

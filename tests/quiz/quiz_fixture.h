@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/game_object.h"
-#include "platform/ui.h"
-#include "platform/video.h"
+#include "platform/media/audio.h"
+#include "platform/media/video.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
 #include "quiz/quiz_game_ui.h"
 #include "quiz/quiz_manager.h"
 #include "test_support.h"

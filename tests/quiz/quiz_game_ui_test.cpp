@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "platform/sprite.h"
+#include "platform/media/sprite.h"
 #include "quiz_fixture.h"
 
 namespace pa::quiz::test {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/advertising.h"
+#include "platform/device/advertising.h"
 #include "services/admanager.h"
 #include "services_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/asset_reference.h"
+#include "platform/scene/asset_reference.h"
 #include "services_fixture.h"
 
 namespace pa::services {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/reachability.h"
-#include "platform/ui.h"
+#include "platform/device/reachability.h"
+#include "platform/ui/ui.h"
 #include "services/verify_internet.h"
 #include "services_fixture.h"
 

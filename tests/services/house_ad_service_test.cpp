@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "services/admanager.h"
 #include "services/house_ad_service.h"
 #include "services_fixture.h"

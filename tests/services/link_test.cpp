@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/app_services.h"
-#include "platform/content_loader.h"
+#include "platform/device/app_services.h"
+#include "platform/scene/content_loader.h"
 #include "services/build_settings.h"
 #include "services/link.h"
 #include "services_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "app/driver_script.h"
 #include "app/headless_driver.h"
-#include "platform/audio.h"
+#include "platform/media/audio.h"
 #include "services/admanager.h"
 #include "services_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "services/build_settings.h"
 #include "test_support.h"
 

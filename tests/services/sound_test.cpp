@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/audio.h"
-#include "platform/ui.h"
+#include "platform/media/audio.h"
+#include "platform/ui/ui.h"
 #include "services/bg_sound_script.h"
 #include "services/mute_manager.h"
 #include "services_fixture.h"

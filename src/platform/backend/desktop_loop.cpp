@@ -4,7 +4,7 @@
 
 #include "platform/backend/desktop_window.h"
 #include "platform/backend/gl_renderer.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace pa {
 

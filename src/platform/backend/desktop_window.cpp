@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/input.h"
+#include "platform/ui/input.h"
 
 namespace pa {
 namespace {

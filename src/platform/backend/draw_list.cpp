@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/builtin_components.h"
-#include "platform/game_object.h"
-#include "platform/renderers.h"
-#include "platform/ui.h"
-#include "platform/video.h"
-#include "platform/world.h"
+#include "platform/media/renderers.h"
+#include "platform/media/video.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/ui.h"
 
 namespace pa {
 namespace {

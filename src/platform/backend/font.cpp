@@ -10,7 +10,7 @@
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
 
-#include "platform/content_loader.h"
+#include "platform/scene/content_loader.h"
 
 namespace pa {
 namespace {

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/ui.h"
+#include "platform/core/math.h"
+#include "platform/ui/ui.h"
 
 namespace pa {
 

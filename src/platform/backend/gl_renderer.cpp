@@ -11,13 +11,13 @@
 #include <stb/stb_image_write.h>
 
 #include "platform/backend/video_source.h"
-#include "platform/content_loader.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/runtime.h"
-#include "platform/sprite.h"
-#include "platform/task.h"
-#include "platform/video.h"
+#include "platform/core/log.h"
+#include "platform/core/task.h"
+#include "platform/media/sprite.h"
+#include "platform/media/video.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/content_loader.h"
+#include "platform/scene/game_object.h"
 
 namespace pa {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace pa {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/media/audio.h"
 
 namespace pa {
 

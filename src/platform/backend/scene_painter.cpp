@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "platform/backend/font.h"
-#include "platform/builtin_components.h"
-#include "platform/game_object.h"
-#include "platform/renderers.h"
-#include "platform/runtime.h"
-#include "platform/scroll_view.h"
-#include "platform/ui.h"
-#include "platform/video.h"
+#include "platform/media/renderers.h"
+#include "platform/media/video.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui.h"
 
 namespace pa {
 namespace {

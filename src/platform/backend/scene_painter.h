@@ -18,7 +18,7 @@
 #include "platform/backend/draw_list.h"
 #include "platform/backend/mesh_builder.h"
 #include "platform/backend/view_fit.h"
-#include "platform/object_ref.h"
+#include "platform/core/object_ref.h"
 
 namespace pa {
 

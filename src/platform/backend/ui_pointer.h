@@ -6,7 +6,7 @@
 // the pointer, the latest in hierarchy order, is the one pressed, as with clicks.
 #pragma once
 
-#include "platform/object_ref.h"
+#include "platform/core/object_ref.h"
 
 namespace pa {
 

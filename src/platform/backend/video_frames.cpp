@@ -6,8 +6,8 @@
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
 
-#include "platform/content_loader.h"
-#include "platform/video.h"
+#include "platform/media/video.h"
+#include "platform/scene/content_loader.h"
 
 namespace pa {
 

@@ -9,7 +9,7 @@
 // Framebuffer pixels may outnumber window units (high-DPI); the viewport is in those.
 #pragma once
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace pa {
 

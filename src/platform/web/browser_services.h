@@ -2,8 +2,8 @@
 // game's page, and reachability follows the browser's online flag.
 #pragma once
 
-#include "platform/app_services.h"
-#include "platform/reachability.h"
+#include "platform/device/app_services.h"
+#include "platform/device/reachability.h"
 
 namespace pa {
 

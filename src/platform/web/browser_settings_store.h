@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/settings_store.h"
+#include "platform/storage/settings_store.h"
 
 namespace pa {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/content_loader.h"
-#include "platform/video.h"
+#include "platform/media/video.h"
+#include "platform/scene/content_loader.h"
 
 namespace {
 

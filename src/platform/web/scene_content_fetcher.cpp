@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace pa {
 namespace {

@@ -9,7 +9,7 @@
 // stays; the next request for that scene fetches again.
 #pragma once
 
-#include "platform/build_list.h"
+#include "platform/scene/build_list.h"
 
 namespace pa {
 

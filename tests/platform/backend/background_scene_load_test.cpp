@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "test_support.h"
 
 namespace pa {

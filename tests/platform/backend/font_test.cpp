@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/content_loader.h"
+#include "platform/scene/content_loader.h"
 #include "test_support.h"
 
 namespace pa {

@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "platform/audio.h"
 #include "platform/backend/openal_audio.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/media/audio.h"
 
 namespace pa {
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/scene_painter.h"
-#include "platform/game_object.h"
-#include "platform/ui.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
 #include "test_support.h"
 
 namespace pa {

@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "platform/content_loader.h"
-#include "platform/video.h"
+#include "platform/media/video.h"
+#include "platform/scene/content_loader.h"
 #include "test_support.h"
 
 namespace pa {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/builtin_components.h"
-#include "platform/game_object.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/game_object.h"
 #include "test_support.h"
 
 namespace pa {

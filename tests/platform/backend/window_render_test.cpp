@@ -14,10 +14,10 @@
 
 #include "gl_test_context.h"
 #include "platform/backend/offscreen_target.h"
-#include "platform/builtin_components.h"
-#include "platform/game_object.h"
-#include "platform/renderers.h"
-#include "platform/ui.h"
+#include "platform/media/renderers.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
 #include "test_support.h"
 
 namespace pa {

@@ -2,8 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
-#include "platform/content_loader.h"
-#include "platform/video.h"
+#include "platform/media/video.h"
+#include "platform/scene/content_loader.h"
 
 namespace pa {
 namespace {

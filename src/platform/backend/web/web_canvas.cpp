@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/input.h"
+#include "platform/ui/input.h"
 
 namespace pa {
 namespace {

@@ -1,0 +1,46 @@
+// Components that the runtime itself provides to scenes: the camera, draw groups and a
+// lifetime that removes effect copies.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/math.h"
+#include "platform/scene/component.h"
+
+namespace pa {
+
+class Registry;
+
+// An orthographic camera looking down -z at the board plane. The main camera is the first
+// active camera tagged "MainCamera", else the first active camera.
+class Camera : public Component {
+ public:
+  float orthographicSize = 5;  // half the view height, world units
+  Color background{0.1f, 0.12f, 0.16f, 1};
+
+  // A screen point (pixels, origin bottom left) on the plane through the camera at depth 0.
+  Vec3 screenToWorld(Vec2 screen, Vec2 screenSize) const;
+  Vec2 worldToScreen(Vec3 world, Vec2 screenSize) const;
+};
+
+// Draws all sprites of its object and the object's children together at one draw order;
+// higher is drawn on top.
+class DrawGroup : public Component {
+ public:
+  std::int32_t drawOrder = 0;
+};
+
+// Destroys its object after `seconds` of game time (for effect copies that clean up).
+class Lifetime : public Component {
+ public:
+  float seconds = 1;
+  void onStart() override;
+  void onFrame() override;
+
+ private:
+  float dieAt_ = 0;
+};
+
+void registerBuiltinComponents(Registry& registry);
+
+}  // namespace pa

@@ -1,0 +1,399 @@
+#include "platform/scene/content_loader.h"
+
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/registry.h"
+
+namespace pa {
+
+using nlohmann::json;
+
+namespace {
+
+// Where in a file a fault is, built up as the check descends.
+struct Where {
+  std::string file;
+  std::string object;
+  std::string component;
+  std::string field;
+
+  [[noreturn]] void fail(const std::string& what) const {
+    std::string msg = file;
+    if (!object.empty()) msg += ": object \"" + object + "\"";
+    if (!component.empty()) msg += ": component " + component;
+    if (!field.empty()) msg += ": field \"" + field + "\"";
+    throw ContentError(msg + ": " + what);
+  }
+};
+
+float number(const json& v, const Where& w, const char* what) {
+  if (!v.is_number()) w.fail(std::string("expected ") + what + ", got " + v.dump());
+  return v.get<float>();
+}
+
+std::vector<float> numbers(const json& v, std::size_t minCount, std::size_t maxCount,
+                           const Where& w, const char* what) {
+  if (!v.is_array() || v.size() < minCount || v.size() > maxCount)
+    w.fail(std::string("expected ") + what + ", got " + v.dump());
+  std::vector<float> out;
+  for (const auto& e : v) out.push_back(number(e, w, what));
+  return out;
+}
+
+Vec2 vec2(const json& v, const Where& w) {
+  auto n = numbers(v, 2, 2, w, "an [x, y] array");
+  return {n[0], n[1]};
+}
+
+Vec3 vec3(const json& v, const Where& w) {
+  auto n = numbers(v, 3, 3, w, "an [x, y, z] array");
+  return {n[0], n[1], n[2]};
+}
+
+std::int32_t int32(const json& v, const Where& w) {
+  if (!v.is_number_integer()) w.fail("expected a 32-bit integer, got " + v.dump());
+  const auto i = v.get<std::int64_t>();
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max())
+    w.fail("integer out of 32-bit range: " + v.dump());
+  if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max())
+    w.fail("integer out of 32-bit range: " + v.dump());
+  return static_cast<std::int32_t>(i);
+}
+
+const std::string& text(const json& v, const Where& w, const char* what) {
+  if (!v.is_string()) w.fail(std::string("expected ") + what + ", got " + v.dump());
+  return v.get_ref<const std::string&>();
+}
+
+// The objects of one file, with their paths for reference lookup.
+struct TreeBuilder {
+  ObjectTree tree;
+  std::vector<std::string> paths;
+  std::vector<const json*> componentJson;  // per object: its "components" array or null
+  std::map<std::string, int> byPath;       // -2 marks a path that names several objects
+  std::map<std::string, int> byId;
+
+  int add(const json& obj, const std::string& parentPath, const Where& where) {
+    Where w = where;
+    if (!obj.is_object()) w.fail("an object must be a JSON object, got " + obj.dump());
+    if (!obj.contains("name")) w.fail("an object without a \"name\"");
+    const std::string name = text(obj["name"], w, "a string name");
+    if (name.empty() || name.find('/') != std::string::npos)
+      w.fail("object name \"" + name + "\" must be non-empty and free of '/'");
+    const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    w.object = path;
+
+    const int index = static_cast<int>(tree.objects.size());
+    tree.objects.emplace_back();
+    paths.push_back(path);
+    componentJson.push_back(nullptr);
+    auto [it, fresh] = byPath.emplace(path, index);
+    if (!fresh) it->second = -2;
+
+    std::vector<const json*> children;
+    for (const auto& [key, value] : obj.items()) {
+      ObjectDesc& d = tree.objects[index];
+      if (key == "name") {
+        d.name = name;
+      } else if (key == "id") {
+        const std::string& id = text(value, w, "a string id");
+        if (!byId.emplace(id, index).second) w.fail("id \"" + id + "\" is used twice");
+      } else if (key == "tag") {
+        d.tag = text(value, w, "a string tag");
+      } else if (key == "layer") {
+        d.layer = int32(value, w);
+        if (d.layer < 0 || d.layer > 31) w.fail("layer must be from 0 to 31");
+      } else if (key == "active") {
+        if (!value.is_boolean()) w.fail("\"active\" must be true or false");
+        d.active = value.get<bool>();
+      } else if (key == "position") {
+        d.position = vec3(value, w);
+      } else if (key == "rotation") {
+        d.rotation = Quat::fromEulerDegrees(vec3(value, w));
+      } else if (key == "scale") {
+        d.scale = vec3(value, w);
+      } else if (key == "components") {
+        if (!value.is_array()) w.fail("\"components\" must be an array");
+        componentJson[index] = &value;
+      } else if (key == "children") {
+        if (!value.is_array()) w.fail("\"children\" must be an array");
+        for (const auto& c : value) children.push_back(&c);
+      } else {
+        w.fail("unknown key \"" + key + "\"");
+      }
+    }
+    for (const json* c : children) {
+      const int child = add(*c, path, w);
+      tree.objects[index].children.push_back(child);
+    }
+    return index;
+  }
+
+  int findObject(const std::string& ref, const Where& w) const {
+    if (!ref.empty() && ref[0] == '#') {
+      auto it = byId.find(ref.substr(1));
+      if (it == byId.end())
+        w.fail("dangling reference: no object with id \"" + ref.substr(1) + "\"");
+      return it->second;
+    }
+    auto it = byPath.find(ref);
+    if (it == byPath.end()) w.fail("dangling reference: no object at path \"" + ref + "\"");
+    if (it->second == -2)
+      w.fail("reference \"" + ref +
+             "\" is ambiguous: several objects have that path; give one an id");
+    return it->second;
+  }
+
+  // [{"target": path, "component": class, "method": name, "argument": n}, ...]: the method
+  // must exist on that class, and take an integer exactly when an argument is given.
+  DescEvent event(const json& value, const Where& w) const {
+    if (!value.is_array()) w.fail(std::string("expected ") + fieldKindName(FieldKind::Event));
+    DescEvent out;
+    for (const auto& call : value) {
+      if (!call.is_object()) w.fail("each call must be an object");
+      for (const auto& [key, v] : call.items())
+        if (key != "target" && key != "component" && key != "method" && key != "argument")
+          w.fail("unknown key \"" + key + "\" in a call");
+      for (const char* key : {"target", "component", "method"})
+        if (!call.contains(key)) w.fail(std::string("a call needs \"") + key + "\"");
+      const std::string& target = text(call["target"], w, "an object path");
+      const std::string& cls = text(call["component"], w, "a class name");
+      const std::string& method = text(call["method"], w, "a method name");
+      const int obj = findObject(target, w);
+      const auto& comps = tree.objects[obj].components;
+      std::optional<std::uint32_t> slot;
+      for (std::uint32_t i = 0; i < comps.size() && !slot; ++i)
+        if (comps[i].cls->name == cls) slot = i;
+      if (!slot) w.fail("object \"" + target + "\" has no component " + cls);
+      const MethodInfo* m = comps[*slot].cls->method(method);
+      if (!m) w.fail(cls + " has no method \"" + method + "\" to call");
+      std::optional<std::int32_t> argument;
+      if (call.contains("argument")) argument = int32(call["argument"], w);
+      if (m->takesInt && !argument) w.fail(cls + "." + method + " needs an integer \"argument\"");
+      if (!m->takesInt && argument) w.fail(cls + "." + method + " takes no argument");
+      out.push_back({{obj, *slot}, m, argument});
+    }
+    return out;
+  }
+
+  DescRef findComponent(const std::string& ref, const FieldInfo& f, const Where& w) const {
+    const int obj = findObject(ref, w);
+    const auto& comps = tree.objects[obj].components;
+    for (std::uint32_t slot = 0; slot < comps.size(); ++slot)
+      if (f.accepts(*comps[slot].cls->prototype)) return {obj, slot};
+    w.fail("object \"" + ref + "\" has no component of type " + f.acceptsName);
+  }
+};
+
+}  // namespace
+
+ContentLoader::ContentLoader(const Registry& registry, std::filesystem::path root)
+    : registry_(registry), root_(std::move(root)) {}
+
+std::filesystem::path ContentLoader::resolve(const std::string& file,
+                                             const std::string& context) const {
+  const std::filesystem::path rel(file);
+  if (file.empty() || rel.is_absolute())
+    throw ContentError(context + ": \"" + file + "\" must be a path inside the content folder");
+  const auto full = (root_ / rel).lexically_normal();
+  const auto back = full.lexically_relative(root_.lexically_normal());
+  if (back.empty() || *back.begin() == "..")
+    throw ContentError(context + ": \"" + file + "\" climbs out of the content folder");
+  return full;
+}
+
+std::string ContentLoader::readText(const std::string& file, const std::string& context) const {
+  const auto path = resolve(file, context);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ContentError(context + ": cannot read \"" + file + "\" (" + path.string() + ")");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::shared_ptr<const ObjectTree> ContentLoader::loadScene(const std::string& file) {
+  if (auto it = scenes_.find(file); it != scenes_.end()) return it->second;
+  auto tree = std::make_shared<const ObjectTree>(parseTree(readText(file, file), file));
+  scenes_.emplace(file, tree);
+  return tree;
+}
+
+TemplateRef ContentLoader::loadTemplate(const std::string& file) {
+  if (auto it = templates_.find(file); it != templates_.end()) return it->second;
+  if (!templatesInProgress_.insert(file).second)
+    throw ContentError(file + ": template refers to itself through its fields");
+  try {
+    ObjectTree tree = parseTree(readText(file, file), file);
+    templatesInProgress_.erase(file);
+    if (tree.roots.size() != 1)
+      throw ContentError(file + ": a template must have exactly one root object, it has " +
+                         std::to_string(tree.roots.size()));
+    auto t = std::make_shared<ObjectTemplate>();
+    t->tree = std::move(tree);
+    templates_.emplace(file, t);
+    return t;
+  } catch (...) {
+    templatesInProgress_.erase(file);
+    throw;
+  }
+}
+
+ObjectTree ContentLoader::parseTree(const std::string& textIn, const std::string& file) {
+  json doc;
+  try {
+    doc = json::parse(textIn);
+  } catch (const json::parse_error& e) {
+    throw ContentError(file + ": not valid JSON: " + e.what());
+  }
+  return parseJson(doc, file);
+}
+
+std::shared_ptr<const void> ContentLoader::asset(const FieldInfo& f, const json& value,
+                                                 const void* where) {
+  const Where& w = *static_cast<const Where*>(where);
+  const std::string& name = text(value, w, "an asset file name");
+  try {
+    return f.loadAsset(*this, name);
+  } catch (const ContentError& e) {
+    w.fail(std::string("asset \"") + name + "\" failed: " + e.what());
+  }
+}
+
+ObjectTree ContentLoader::parseJson(const json& doc, const std::string& file) {
+  Where top{file, {}, {}, {}};
+  if (!doc.is_object()) top.fail("the file must hold a JSON object with \"objects\"");
+  for (const auto& [key, value] : doc.items())
+    if (key != "objects") top.fail("unknown key \"" + key + "\" at the top level");
+  if (!doc.contains("objects") || !doc["objects"].is_array())
+    top.fail("\"objects\" must be an array of objects");
+
+  TreeBuilder b;
+  b.tree.file = file;
+  for (const auto& obj : doc["objects"]) b.tree.roots.push_back(b.add(obj, "", top));
+
+  // Components first, so that component references can be checked against their types.
+  for (std::size_t i = 0; i < b.tree.objects.size(); ++i) {
+    if (!b.componentJson[i]) continue;
+    Where w{file, b.paths[i], {}, {}};
+    for (const auto& c : *b.componentJson[i]) {
+      if (!c.is_object() || !c.contains("type"))
+        w.fail("a component must be an object with a \"type\"");
+      const std::string& type = text(c["type"], w, "a class name");
+      const ClassInfo* cls = registry_.find(type);
+      if (!cls) w.fail("unknown component \"" + type + "\"");
+      b.tree.objects[i].components.push_back({cls, {}});
+    }
+  }
+
+  for (std::size_t i = 0; i < b.tree.objects.size(); ++i) {
+    if (!b.componentJson[i]) continue;
+    std::size_t slot = 0;
+    for (const auto& c : *b.componentJson[i]) {
+      ComponentDesc& cd = b.tree.objects[i].components[slot++];
+      Where w{file, b.paths[i], cd.cls->name, {}};
+      for (const auto& [key, value] : c.items()) {
+        if (key == "type") continue;
+        w.field = key;
+        const FieldInfo* f = cd.cls->field(key);
+        if (!f) w.fail("unknown field");
+        const bool isNull = value.is_null();
+        DescValue v;
+        switch (f->kind) {
+          case FieldKind::Bool:
+            if (!value.is_boolean()) w.fail("expected true or false, got " + value.dump());
+            v = value.get<bool>();
+            break;
+          case FieldKind::Int:
+            v = int32(value, w);
+            break;
+          case FieldKind::Float:
+            v = number(value, w, "a number");
+            break;
+          case FieldKind::String:
+            v = text(value, w, "a string");
+            break;
+          case FieldKind::Vec2:
+            v = vec2(value, w);
+            break;
+          case FieldKind::Vec3:
+            v = vec3(value, w);
+            break;
+          case FieldKind::Color: {
+            auto n = numbers(value, 3, 4, w, "an [r, g, b] or [r, g, b, a] array");
+            v = Color{n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
+            break;
+          }
+          case FieldKind::Object:
+            v = isNull ? DescRef{} : DescRef{b.findObject(text(value, w, "an object path"), w), 0};
+            break;
+          case FieldKind::Component:
+            v = isNull ? DescRef{} : b.findComponent(text(value, w, "an object path"), *f, w);
+            break;
+          case FieldKind::ObjectList:
+          case FieldKind::ComponentList: {
+            if (!value.is_array()) w.fail(std::string("expected ") + fieldKindName(f->kind));
+            std::vector<DescRef> refs;
+            for (const auto& e : value) {
+              if (e.is_null()) {
+                refs.push_back({});
+                continue;
+              }
+              const std::string& p = text(e, w, "an object path");
+              refs.push_back(f->kind == FieldKind::ObjectList ? DescRef{b.findObject(p, w), 0}
+                                                              : b.findComponent(p, *f, w));
+            }
+            v = std::move(refs);
+            break;
+          }
+          case FieldKind::Template:
+            if (isNull) {
+              v = TemplateRef{};
+            } else {
+              const std::string& name = text(value, w, "a template file name");
+              try {
+                v = loadTemplate(name);
+              } catch (const ContentError& e) {
+                w.fail(std::string("template \"") + name + "\" failed: " + e.what());
+              }
+            }
+            break;
+          case FieldKind::Paths: {
+            if (!value.is_array()) w.fail("expected a list of paths");
+            Paths paths;
+            for (const auto& p : value) {
+              if (!p.is_array()) w.fail("each path must be an array of [x, y] points");
+              std::vector<Vec2> pts;
+              for (const auto& pt : p) pts.push_back(vec2(pt, w));
+              paths.push_back(std::move(pts));
+            }
+            v = std::move(paths);
+            break;
+          }
+          case FieldKind::Event:
+            v = b.event(value, w);
+            break;
+          case FieldKind::Asset:
+            v = isNull ? std::shared_ptr<const void>{} : asset(*f, value, &w);
+            break;
+          case FieldKind::AssetList: {
+            if (!value.is_array()) w.fail("expected a list of asset file names");
+            std::vector<std::shared_ptr<const void>> list;
+            for (const auto& e : value)
+              list.push_back(e.is_null() ? std::shared_ptr<const void>{} : asset(*f, e, &w));
+            v = std::move(list);
+            break;
+          }
+        }
+        cd.fields.emplace_back(f, std::move(v));
+      }
+    }
+  }
+  return std::move(b.tree);
+}
+
+}  // namespace pa

@@ -1,0 +1,74 @@
+// Reads scene and template files (JSON) and checks them against the registry.
+//
+// Every fault in a file is a ContentError whose message names the file, the object path, the
+// component and the field, so that a designer can find it. Nothing is built from a file that
+// failed its check. Template files are read once and shared.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/scene/object_template.h"
+
+namespace pa {
+
+class Registry;
+struct FieldInfo;
+
+class ContentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ContentLoader {
+ public:
+  ContentLoader(const Registry& registry, std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+  // A scene file, relative to the content folder.
+  std::shared_ptr<const ObjectTree> loadScene(const std::string& file);
+  // A template file (one root object), relative to the content folder; cached.
+  TemplateRef loadTemplate(const std::string& file);
+  // An asset of type T (see asset.h), loaded once per file and shared.
+  template <class T>
+  std::shared_ptr<const T> loadAsset(const std::string& file) {
+    const auto key = std::make_pair(std::type_index(typeid(T)), file);
+    if (auto it = assets_.find(key); it != assets_.end())
+      return std::static_pointer_cast<const T>(it->second);
+    std::shared_ptr<const T> asset = T::load(*this, file);
+    assets_.emplace(key, asset);
+    return asset;
+  }
+
+  // Checks a tree given as JSON text; `file` names it in messages.
+  ObjectTree parseTree(const std::string& text, const std::string& file);
+
+  // Resolves a content-relative name to a path inside the content folder; throws when the
+  // name is absolute or climbs out of the folder.
+  std::filesystem::path resolve(const std::string& file, const std::string& context) const;
+  // Reads a whole content file, or throws naming it.
+  std::string readText(const std::string& file, const std::string& context) const;
+
+ private:
+  ObjectTree parseJson(const nlohmann::json& doc, const std::string& file);
+  // Loads an asset field's file; `where` is the check's position, for the message.
+  std::shared_ptr<const void> asset(const FieldInfo& f, const nlohmann::json& value,
+                                    const void* where);
+
+  const Registry& registry_;
+  std::filesystem::path root_;
+  std::map<std::string, std::shared_ptr<const ObjectTemplate>> templates_;
+  std::set<std::string> templatesInProgress_;
+  std::map<std::string, std::shared_ptr<const ObjectTree>> scenes_;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> assets_;
+};
+
+}  // namespace pa

@@ -1,0 +1,113 @@
+// A scene object: name, tag, layer, active flag, transform, children and components.
+//
+// Positions are kept local to the parent; world values are composed on request, so moving a
+// parent moves its children. Objects are owned by the World; hold an ObjectRef, not a pointer,
+// across frames.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/object_ref.h"
+#include "platform/scene/component.h"
+
+namespace pa {
+
+class World;
+
+class GameObject {
+ public:
+  GameObject(World& world, ObjectRef ref) : world_(&world), ref_(ref) {}
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  ObjectRef ref() const { return ref_; }
+  World& world() const { return *world_; }
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  int layer() const { return layer_; }
+  void setLayer(int layer);
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  // Showing an object creates the components of it and its children that were never active.
+  void setActive(bool active);
+
+  ObjectRef parent() const { return parent_; }
+  const std::vector<ObjectRef>& children() const { return children_; }
+  GameObject* child(std::size_t index) const;
+  // A slash-separated path of names from the root, for messages and the driver.
+  std::string path() const;
+
+  // Transform. World values compose the parent chain: rotation and scale of the parent apply.
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p);
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(Quat q);
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 s);
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(Quat world);
+  // The product of the scales up the chain (exact without rotations in between).
+  Vec3 lossyScale() const;
+  // Maps a point from this object's local space into the world.
+  Vec3 localToWorld(Vec3 local) const;
+
+  // Components, in the order in which they were added.
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  template <class T>
+  T* getComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // The first component registered under `className`, or null.
+  Component* componentByClass(std::string_view className) const;
+  // This object first, then its descendants depth-first in child order; inactive ones too.
+  template <class T>
+  T* getComponentInChildren() const;
+
+ private:
+  friend class World;
+  friend class Runtime;
+  void transformChanged();
+
+  World* world_;
+  ObjectRef ref_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool kept_ = false;
+  bool destroyed_ = false;
+  ObjectRef parent_;
+  std::vector<ObjectRef> children_;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_{1, 1, 1};
+  std::vector<std::unique_ptr<Component>> components_;
+  int colliderCount_ = 0;
+  bool physicsDirty_ = false;
+};
+
+}  // namespace pa
+
+#include "platform/scene/world.h"
+
+namespace pa {
+template <class T>
+T* GameObject::getComponentInChildren() const {
+  if (T* t = getComponent<T>()) return t;
+  for (ObjectRef c : children_)
+    if (GameObject* o = world_->resolve(c))
+      if (T* t = o->getComponentInChildren<T>()) return t;
+  return nullptr;
+}
+}  // namespace pa

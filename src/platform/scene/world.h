@@ -1,0 +1,112 @@
+// The set of live scene objects, and the lifecycle of their components.
+//
+// The world hands out ObjectRefs with generations, so a reference to a destroyed object
+// resolves to nothing. Destroying is immediate for everyone who looks (the reference goes dead
+// at once), while the memory is released at the end of the frame, so a component may destroy
+// its own object and return safely.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/object_ref.h"
+#include "platform/scene/component.h"
+
+namespace pa {
+
+class GameObject;
+class Runtime;
+
+// The order in which a frame runs the components' entry points. Nothing may depend on it.
+enum class FrameOrder { Forward, Backward, Shuffled };
+
+class World {
+ public:
+  explicit World(Runtime& runtime);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  GameObject& createObject(std::string name, ObjectRef parent = {});
+  GameObject* resolve(ObjectRef ref) const;
+  bool alive(ObjectRef ref) const { return resolve(ref) != nullptr; }
+  template <class T>
+  T* resolve(Ref<T> ref) const;
+
+  // Adds a component; it is created (onCreate) when its object is active in the hierarchy and
+  // createPending() runs, which happens after a scene or template has all its fields set.
+  Component& addComponent(GameObject& object, std::unique_ptr<Component> component,
+                          std::string className);
+  // Calls onCreate on every component whose object is active and that was never created.
+  void createPending(GameObject& root);
+
+  // Re-parents `child`; the world position is kept.
+  void setParent(GameObject& child, ObjectRef parent);
+  void destroy(ObjectRef ref);
+  // Keeps a root object (with its children) across scene loads.
+  void keepAcrossLoads(ObjectRef ref);
+  bool isKept(ObjectRef ref) const;
+  // Destroys every root object that is not kept.
+  void destroySceneObjects();
+
+  std::vector<ObjectRef> roots() const;
+  // The first live object at a slash-separated path of names from a root, or null.
+  GameObject* findByPath(std::string_view path) const;
+
+  // Created, enabled components of active objects, in creation order.
+  std::vector<Component*> activeComponents() const { return liveComponents(); }
+
+  // The frame's entry points, in the configured order.
+  void startPending();
+  void runFrame();
+  void setFrameOrder(FrameOrder order, std::uint64_t shuffleSeed = 1);
+  // Frees destroyed objects; called at the end of every frame.
+  void collectGarbage();
+
+  // Objects whose transform, layer or activity changed since the physics last looked.
+  std::vector<ObjectRef> takePhysicsDirty();
+  void markPhysicsDirty(GameObject& object);
+  // Colliders on an object make its moves interesting to the physics.
+  void trackCollider(GameObject& object, int delta);
+  // The colliders of every live object are re-read (used when physics first attaches).
+  std::size_t objectCount() const { return liveCount_; }
+
+ private:
+  friend class GameObject;
+  void activationChanged(GameObject& object);
+  void destroyRecursive(GameObject& object);
+  std::vector<Component*> liveComponents() const;
+
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    std::uint32_t generation = 1;
+  };
+  Runtime& runtime_;
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<Component*> components_;  // creation order; destroyed ones leave at collection
+  std::vector<ObjectRef> rootOrder_;
+  std::vector<ObjectRef> physicsDirty_;
+  std::uint64_t nextSerial_ = 1;
+  std::size_t liveCount_ = 0;
+  FrameOrder order_ = FrameOrder::Forward;
+  std::mt19937_64 shuffle_{1};
+};
+
+}  // namespace pa
+
+#include "platform/scene/game_object.h"
+
+namespace pa {
+template <class T>
+T* World::resolve(Ref<T> ref) const {
+  GameObject* o = resolve(ref.object);
+  if (!o || ref.slot >= o->components().size()) return nullptr;
+  return dynamic_cast<T*>(o->components()[ref.slot].get());
+}
+}  // namespace pa

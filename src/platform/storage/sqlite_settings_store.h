@@ -1,0 +1,64 @@
+// Settings kept on the device in a SQLite database.
+//
+// Reads are served from a copy loaded at open; every write is committed to disk before setInt
+// returns, so it survives the game being killed at any moment. A file that cannot be trusted (not
+// a database, corrupted, a table of another layout) is moved aside and replaced by an empty store.
+// When the disk cannot be used at all the store keeps working in memory so the game runs on.
+// Problems are told to the report callback as one readable line each; nothing here throws.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/settings_store.h"
+
+namespace pa {
+
+class SettingsDatabase;
+
+class SqliteSettingsStore final : public SettingsStore {
+ public:
+  using Report = std::function<void(const std::string&)>;
+
+  // Opens the store at `file`, creating it and its parent folders as needed. Always returns a
+  // working store; whatever went wrong on the way is told to `report` (which may be empty).
+  static std::unique_ptr<SqliteSettingsStore> open(const std::filesystem::path& file,
+                                                   Report report);
+
+  ~SqliteSettingsStore() override;
+  SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+  SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+  bool hasKey(std::string_view key) const override { return cache_.hasKey(key); }
+  std::int32_t getInt(std::string_view key, std::int32_t defaultValue) const override {
+    return cache_.getInt(key, defaultValue);
+  }
+  void setInt(std::string_view key, std::int32_t value) override;
+
+  // False when the store works in memory only: nothing written now outlives the run.
+  bool isPersistent() const { return database_ != nullptr; }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  SqliteSettingsStore(std::filesystem::path file, Report report);
+  void attach();
+  bool save(std::string_view key, std::int32_t value);
+  void saveUnsaved();
+  void tell(const std::string& text) const;
+
+  std::filesystem::path file_;
+  Report report_;
+  std::unique_ptr<SettingsDatabase> database_;
+  MemorySettingsStore cache_;
+  // Keys whose last write failed; retried after the next write that succeeds.
+  std::set<std::string, std::less<>> unsaved_;
+  // Primary SQLite result codes of write failures already reported.
+  std::set<int> reportedFailures_;
+};
+
+}  // namespace pa

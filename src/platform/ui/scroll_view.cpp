@@ -1,0 +1,30 @@
+#include "platform/ui/scroll_view.h"
+
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+
+namespace pa {
+
+void ScrollView::onFrame() {
+  World& world = runtime().world();
+  GameObject* contentObject = world.resolve(content);
+  GameObject* barObject = world.resolve(scrollbar);
+  auto* element = contentObject ? contentObject->getComponent<UiElement>() : nullptr;
+  auto* bar = barObject ? barObject->getComponent<Scrollbar>() : nullptr;
+  if (!element || !bar) return;
+
+  const float travel = element->size.x - size.x;  // pixels the content can move
+  const PointerState& p = runtime().input().pointer();
+  if (p.wentDown && screenRect().contains(p.position)) {
+    dragging_ = true;
+    lastX_ = p.position.x;
+  }
+  if (!p.held) dragging_ = false;
+  if (dragging_ && travel > 0) bar->setValue(bar->value - (p.position.x - lastX_) / travel);
+  lastX_ = p.position.x;
+
+  element->anchor = {0.5f, 0.5f};
+  element->offset.x = travel > 0 ? travel * (0.5f - bar->value) : 0;
+}
+
+}  // namespace pa
