@@ -1,7 +1,7 @@
 #include "app/register_game.h"
 
 #include "boards/register_boards.h"
-#include "platform/scene/builtin_components.h"
+#include "platform/runtime/builtin_registration.h"
 #include "platform/scene/registry.h"
 #include "progress/register_progress.h"
 #include "quiz/register_quiz.h"

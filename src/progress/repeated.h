@@ -7,7 +7,10 @@
 #include "platform/physics/colliders.h"
 #include "platform/physics/physics_bodies.h"
 #include "platform/scene/component.h"
-#include "progress/register_progress.h"
+
+namespace pa {
+class Registry;
+}
 
 namespace pa::progress {
 

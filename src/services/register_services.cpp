@@ -1,6 +1,7 @@
 #include "services/register_services.h"
 
 #include "platform/scene/registry.h"
+#include "platform/ui/ui.h"
 #include "services/admanager.h"
 #include "services/bg_sound_script.h"
 #include "services/example.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/runtime/runtime.h"
+#include "platform/media/media_context.h"
 #include "platform/scene/game_object.h"
 
 namespace pa {
@@ -82,11 +82,11 @@ void AudioSource::onDestroy() {
 
 void AudioSource::Play() {
   Stop();
-  if (clip) voice_ = runtime().audio().backend().play(clip, volume, loop);
+  if (clip) voice_ = mediaContext(*this).audio().backend().play(clip, volume, loop);
 }
 
 void AudioSource::Stop() {
-  auto& backend = runtime().audio().backend();
+  auto& backend = mediaContext(*this).audio().backend();
   if (voice_) backend.stop(voice_);
   for (auto v : oneShots_) backend.stop(v);
   voice_ = 0;
@@ -94,12 +94,12 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::isPlaying() const {
-  return voice_ && runtime().audio().backend().isPlaying(voice_);
+  return voice_ && mediaContext(*this).audio().backend().isPlaying(voice_);
 }
 
 void AudioSource::PlayOneShot(const Asset<AudioClip>& oneShot, float volumeScale) {
   if (!oneShot) return;
-  auto& backend = runtime().audio().backend();
+  auto& backend = mediaContext(*this).audio().backend();
   std::erase_if(oneShots_, [&](auto v) { return !backend.isPlaying(v); });
   oneShots_.push_back(backend.play(oneShot, volume * volumeScale, false));
 }

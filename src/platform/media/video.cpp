@@ -1,6 +1,6 @@
 #include "platform/media/video.h"
 
-#include "platform/runtime/runtime.h"
+#include "platform/scene/scene_context.h"
 
 namespace pa {
 
@@ -10,7 +10,7 @@ void VideoPlayer::onCreate() {
 
 void VideoPlayer::onFrame() {
   if (!playing_ || !clip) return;
-  time_ += runtime().deltaTime();
+  time_ += context().deltaTime();
   if (time_ < clip->length()) return;
   if (isLooping && clip->length() > 0) {
     while (time_ >= clip->length()) time_ -= clip->length();

@@ -1,18 +1,18 @@
 #include "platform/physics/colliders.h"
 
 #include "platform/physics/physics2d.h"
-#include "platform/runtime/runtime.h"
+#include "platform/physics/physics_context.h"
 
 namespace pa {
 
 void Collider2D::onCreate() {
-  colliderId_ = runtime().physics().add(*this);
+  colliderId_ = physicsContext(*this).physics().add(*this);
 }
 void Collider2D::onDestroy() {
-  runtime().physics().remove(*this);
+  physicsContext(*this).physics().remove(*this);
 }
 void Collider2D::shapeChanged() {
-  runtime().physics().shapeChanged(*this);
+  physicsContext(*this).physics().shapeChanged(*this);
 }
 
 ColliderShape BoxCollider2D::shape() const {

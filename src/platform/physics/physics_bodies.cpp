@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runtime/runtime.h"
+#include "platform/physics/physics_context.h"
 #include "platform/scene/game_object.h"
 
 namespace pa {
@@ -18,16 +18,16 @@ void BoxCollider3D::worldBounds(Vec3& min, Vec3& max) const {
 }
 
 void Rigidbody2D::onCreate() {
-  runtime().physicsStepper().add(*this);
+  physicsContext(*this).physicsStepper().add(*this);
 }
 void Rigidbody2D::onDestroy() {
-  runtime().physicsStepper().remove(*this);
+  physicsContext(*this).physicsStepper().remove(*this);
 }
 void BoxCollider3D::onCreate() {
-  runtime().physicsStepper().add(*this);
+  physicsContext(*this).physicsStepper().add(*this);
 }
 void BoxCollider3D::onDestroy() {
-  runtime().physicsStepper().remove(*this);
+  physicsContext(*this).physicsStepper().remove(*this);
 }
 
 namespace {

@@ -35,16 +35,21 @@
 #include "platform/device/app_services.h"
 #include "platform/device/reachability.h"
 #include "platform/media/audio.h"
+#include "platform/media/media_context.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/physics_bodies.h"
+#include "platform/physics/physics_context.h"
 #include "platform/scene/asset_reference.h"
 #include "platform/scene/build_list.h"
 #include "platform/scene/content_loader.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/routine_scheduler.h"
+#include "platform/scene/scene_context.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/input.h"
+#include "platform/ui/ui_context.h"
 
 namespace pa {
 
@@ -66,7 +71,12 @@ struct RuntimeOptions {
   std::function<bool(const BuildEntry&)> sceneContentReady;
 };
 
-class Runtime {
+// The runtime serves its parts through their contexts (scene, physics, media, ui); the game
+// above it sees all of it.
+class Runtime final : public SceneContext,
+                      public PhysicsContext,
+                      public MediaContext,
+                      public UiContext {
  public:
   Runtime(const Registry& registry, RuntimeOptions options,
           std::unique_ptr<SettingsStore> settings = nullptr,
@@ -75,25 +85,26 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  World& world() { return world_; }
-  const Registry& registry() const { return registry_; }
-  Log& log() { return log_; }
+  Runtime& runtime() override { return *this; }
+  World& world() override { return world_; }
+  const Registry& registry() const override { return registry_; }
+  Log& log() override { return log_; }
   SettingsStore& settings() { return *settings_; }
   SharedRandom& random() { return random_; }
   const Clock& clock() const { return *clock_; }
-  Input& input() { return input_; }
-  Physics2D& physics() { return physics_; }
-  PhysicsStepper& physicsStepper() { return stepper_; }
-  ContentLoader& content() { return content_; }
-  AudioSystem& audio() { return audio_; }
+  Input& input() override { return input_; }
+  Physics2D& physics() override { return physics_; }
+  PhysicsStepper& physicsStepper() override { return stepper_; }
+  ContentLoader& content() override { return content_; }
+  AudioSystem& audio() override { return audio_; }
 
   // Time: the delta of the current frame, the game time at its start plus that delta, and the
   // number of frames run so far.
-  float deltaTime() const { return deltaTime_; }
-  float time() const { return time_; }
-  std::uint64_t frameCount() const { return frameCount_; }
+  float deltaTime() const override { return deltaTime_; }
+  float time() const override { return time_; }
+  std::uint64_t frameCount() const override { return frameCount_; }
 
-  Vec2 screenSize() const { return options_.screenSize; }
+  Vec2 screenSize() const override { return options_.screenSize; }
   void setScreenSize(Vec2 size) { options_.screenSize = size; }
   Camera* mainCamera();
   // The main camera's conversion of a screen point; without a camera, the point itself.
@@ -104,7 +115,7 @@ class Runtime {
   // outside the build list or a malformed file is logged and the current scene stays.
   const BuildList& buildList() const { return buildList_; }
   void setBuildList(BuildList list) { buildList_ = std::move(list); }
-  void loadScene(std::string_view name);
+  void loadScene(std::string_view name) override;
   void loadScene(int buildIndex);
   // Loads at once (for start-up); false, with the reason logged, if it failed.
   bool loadSceneNow(std::string_view name);
@@ -114,8 +125,8 @@ class Runtime {
 
   // Copies of templates: at a world position and rotation as a root object, or under a parent
   // with the template's own local values.
-  ObjectRef instantiate(const TemplateRef& t, Vec3 position, Quat rotation);
-  ObjectRef instantiate(const TemplateRef& t, ObjectRef parent);
+  ObjectRef instantiate(const TemplateRef& t, Vec3 position, Quat rotation) override;
+  ObjectRef instantiate(const TemplateRef& t, ObjectRef parent) override;
   // Builds a checked tree; returns its roots.
   std::vector<ObjectRef> build(const ObjectTree& tree, ObjectRef parent = {});
 
@@ -127,7 +138,7 @@ class Runtime {
     return *std::static_pointer_cast<T>(slot);
   }
 
-  RoutineScheduler& routines() { return routines_; }
+  RoutineScheduler& routines() override { return routines_; }
 
   // Queues a click on the button of `object` for the next frame's click delivery.
   void queueClick(ObjectRef object) { queuedClicks_.push_back(object); }
@@ -158,7 +169,7 @@ class Runtime {
   void frame(std::optional<float> delta = std::nullopt);
 
   // Called by the world as an object goes.
-  void objectDestroyed(GameObject& object);
+  void objectDestroyed(GameObject& object) override;
 
  private:
   void applyPendingLoad(bool inBackground = false);

@@ -1,7 +1,10 @@
 #include "platform/scene/asset_reference.h"
 
-#include "platform/runtime/runtime.h"
+#include "platform/core/log.h"
+#include "platform/scene/content_loader.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_context.h"
+#include "platform/scene/world.h"
 
 namespace pa {
 
@@ -18,7 +21,7 @@ InstantiationHandle AssetReferenceLoader::instantiateAsync(const AssetReference&
   return InstantiationHandle(state);
 }
 
-void AssetReferenceLoader::completePending(Runtime& runtime) {
+void AssetReferenceLoader::completePending(SceneContext& context) {
   // Building a copy may queue more requests; those wait for the next frame.
   std::vector<Request> due;
   due.swap(pending_);
@@ -26,7 +29,7 @@ void AssetReferenceLoader::completePending(Runtime& runtime) {
     auto fail = [&](std::string why) {
       r.state->status = AsyncStatus::Failed;
       r.state->error = why;
-      runtime.log().error(std::move(why));
+      context.log().error(std::move(why));
     };
     if (r.key.empty()) {
       fail("cannot instantiate an asset reference: no template file is set");
@@ -34,26 +37,26 @@ void AssetReferenceLoader::completePending(Runtime& runtime) {
     }
     TemplateRef t;
     try {
-      t = runtime.content().loadTemplate(r.key);
+      t = context.content().loadTemplate(r.key);
     } catch (const ContentError& e) {
       fail("cannot instantiate asset reference \"" + r.key + "\": " + e.what());
       continue;
     }
     const bool wantsParent = static_cast<bool>(r.parent);
-    GameObject* parent = runtime.world().resolve(r.parent);
+    GameObject* parent = context.world().resolve(r.parent);
     if (wantsParent && !parent) {
       fail("cannot instantiate asset reference \"" + r.key + "\": its parent has been destroyed");
       continue;
     }
     ObjectRef made;
     if (!parent) {
-      made = runtime.instantiate(t, ObjectRef{});
+      made = context.instantiate(t, ObjectRef{});
     } else if (!r.inWorldSpace) {
-      made = runtime.instantiate(t, r.parent);
+      made = context.instantiate(t, r.parent);
     } else {
       // The stored values are world values: place the copy there, then hang it under the parent.
-      made = runtime.instantiate(t, t->position(), t->rotation());
-      if (GameObject* o = runtime.world().resolve(made)) runtime.world().setParent(*o, r.parent);
+      made = context.instantiate(t, t->position(), t->rotation());
+      if (GameObject* o = context.world().resolve(made)) context.world().setParent(*o, r.parent);
     }
     r.state->result = made;
     r.state->status = made ? AsyncStatus::Succeeded : AsyncStatus::Failed;

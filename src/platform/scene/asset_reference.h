@@ -16,7 +16,7 @@
 
 namespace pa {
 
-class Runtime;
+class SceneContext;
 
 // The key of a template file, relative to the content folder ("templates/globe.json").
 using AssetReference = std::string;
@@ -50,7 +50,7 @@ class AssetReferenceLoader {
   InstantiationHandle instantiateAsync(const AssetReference& key, ObjectRef parent,
                                        bool instantiateInWorldSpace);
   // Builds every queued copy; called by the runtime once a frame, at one fixed point.
-  void completePending(Runtime& runtime);
+  void completePending(SceneContext& context);
   std::size_t pendingCount() const { return pending_.size(); }
 
  private:

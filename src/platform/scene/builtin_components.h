@@ -9,8 +9,6 @@
 
 namespace pa {
 
-class Registry;
-
 // An orthographic camera looking down -z at the board plane. The main camera is the first
 // active camera tagged "MainCamera", else the first active camera.
 class Camera : public Component {
@@ -40,7 +38,5 @@ class Lifetime : public Component {
  private:
   float dieAt_ = 0;
 };
-
-void registerBuiltinComponents(Registry& registry);
 
 }  // namespace pa

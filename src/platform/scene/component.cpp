@@ -1,8 +1,10 @@
 #include "platform/scene/component.h"
 
-#include "platform/runtime/runtime.h"
+#include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/routine_scheduler.h"
+#include "platform/scene/scene_context.h"
 
 namespace pa {
 
@@ -11,18 +13,18 @@ ObjectRef Component::objectRef() const {
 }
 
 void Component::startRoutine(Routine routine) {
-  runtime().routines().start(*this, std::move(routine), runtime().time(), runtime().frameCount());
+  context().routines().start(*this, std::move(routine), context().time(), context().frameCount());
 }
 
 void Component::invokeLater(std::string_view method, float seconds) {
-  const ClassInfo* cls = runtime().registry().find(className_);
+  const ClassInfo* cls = context().registry().find(className_);
   const MethodInfo* m = cls ? cls->method(method) : nullptr;
   if (!m || m->takesInt) {
-    runtime().log().error("\"" + object().path() + "\": " + className_ + " has no method \"" +
+    context().log().error("\"" + object().path() + "\": " + className_ + " has no method \"" +
                           std::string(method) + "\" without arguments to call later");
     return;
   }
-  runtime().routines().invokeLater(*this, *m, runtime().time() + seconds);
+  context().routines().invokeLater(*this, *m, context().time() + seconds);
 }
 
 }  // namespace pa
@@ -30,10 +32,10 @@ void Component::invokeLater(std::string_view method, float seconds) {
 namespace pa {
 
 bool Component::callMethod(std::string_view method) {
-  const ClassInfo* cls = runtime().registry().find(className_);
+  const ClassInfo* cls = context().registry().find(className_);
   const MethodInfo* m = cls ? cls->method(method) : nullptr;
   if (!m || m->takesInt) {
-    runtime().log().error("\"" + object().path() + "\": " + className_ + " has no method \"" +
+    context().log().error("\"" + object().path() + "\": " + className_ + " has no method \"" +
                           std::string(method) + "\" without arguments to call");
     return false;
   }

@@ -18,6 +18,7 @@ namespace pa {
 
 class GameObject;
 class Runtime;
+class SceneContext;
 
 class Component {
  public:
@@ -33,7 +34,10 @@ class Component {
 
   GameObject& object() const { return *owner_; }
   ObjectRef objectRef() const;
+  // The whole runtime, for the game's components. The runtime's own parts, which lie below it,
+  // use context() and their part's context (physicsContext() and the like) instead.
   Runtime& runtime() const { return *runtime_; }
+  SceneContext& context() const { return *context_; }
   // The name under which the registry built this component ("PolandpiecesScript1").
   const std::string& className() const { return className_; }
   std::uint32_t slot() const { return slot_; }
@@ -60,6 +64,7 @@ class Component {
  private:
   friend class World;
   GameObject* owner_ = nullptr;
+  SceneContext* context_ = nullptr;
   Runtime* runtime_ = nullptr;
   std::string className_;
   std::uint32_t slot_ = 0;

@@ -18,10 +18,10 @@
 
 #include "platform/core/object_ref.h"
 #include "platform/scene/asset.h"
+#include "platform/scene/bound_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/content_loader.h"
 #include "platform/scene/object_template.h"
-#include "platform/ui/ui.h"
 
 namespace pa {
 

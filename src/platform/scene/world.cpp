@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_context.h"
 
 namespace pa {
 
-World::World(Runtime& runtime) : runtime_(runtime) {
+World::World(SceneContext& context) : context_(context) {
   slots_.emplace_back();  // index 0 stays null
 }
 
@@ -47,11 +48,18 @@ GameObject* World::resolve(ObjectRef ref) const {
   return slot.object.get();
 }
 
+Component* World::resolveComponent(ObjectRef ref, std::uint32_t slot) const {
+  GameObject* o = resolve(ref);
+  if (!o || slot >= o->components().size()) return nullptr;
+  return o->components()[slot].get();
+}
+
 Component& World::addComponent(GameObject& object, std::unique_ptr<Component> component,
                                std::string className) {
   Component& c = *component;
   c.owner_ = &object;
-  c.runtime_ = &runtime_;
+  c.context_ = &context_;
+  c.runtime_ = &context_.runtime();
   c.className_ = std::move(className);
   c.slot_ = static_cast<std::uint32_t>(object.components_.size());
   c.serial_ = nextSerial_++;
@@ -115,7 +123,7 @@ void World::destroyRecursive(GameObject& object) {
   object.destroyed_ = true;
   for (auto& c : object.components_)
     if (c->created_) c->onDestroy();
-  runtime_.objectDestroyed(object);
+  context_.objectDestroyed(object);
   Slot& slot = slots_[object.ref().index];
   graveyard_.push_back(std::move(slot.object));
   ++slot.generation;

@@ -19,14 +19,14 @@
 namespace pa {
 
 class GameObject;
-class Runtime;
+class SceneContext;
 
 // The order in which a frame runs the components' entry points. Nothing may depend on it.
 enum class FrameOrder { Forward, Backward, Shuffled };
 
 class World {
  public:
-  explicit World(Runtime& runtime);
+  explicit World(SceneContext& context);
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -36,6 +36,8 @@ class World {
   bool alive(ObjectRef ref) const { return resolve(ref) != nullptr; }
   template <class T>
   T* resolve(Ref<T> ref) const;
+  // The component in `slot` of the object `ref` names; null if either is gone.
+  Component* resolveComponent(ObjectRef ref, std::uint32_t slot) const;
 
   // Adds a component; it is created (onCreate) when its object is active in the hierarchy and
   // createPending() runs, which happens after a scene or template has all its fields set.
@@ -85,7 +87,7 @@ class World {
     std::unique_ptr<GameObject> object;
     std::uint32_t generation = 1;
   };
-  Runtime& runtime_;
+  SceneContext& context_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
@@ -98,15 +100,9 @@ class World {
   std::mt19937_64 shuffle_{1};
 };
 
-}  // namespace pa
-
-#include "platform/scene/game_object.h"
-
-namespace pa {
 template <class T>
 T* World::resolve(Ref<T> ref) const {
-  GameObject* o = resolve(ref.object);
-  if (!o || ref.slot >= o->components().size()) return nullptr;
-  return dynamic_cast<T*>(o->components()[ref.slot].get());
+  return dynamic_cast<T*>(resolveComponent(ref.object, ref.slot));
 }
+
 }  // namespace pa

@@ -1,25 +1,26 @@
 #include "platform/ui/designer_helpers.h"
 
-#include "platform/runtime/runtime.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/scene_context.h"
+#include "platform/ui/ui_context.h"
 
 namespace pa {
 
 void RepeatingCall::onStart() {
-  next_ = runtime().time() + interval;
+  next_ = context().time() + interval;
 }
 
 void RepeatingCall::onFrame() {
   if (interval <= 0) return;
   // At most one call a frame: a long frame does not make the scenery jump several steps.
-  if (runtime().time() < next_) return;
+  if (context().time() < next_) return;
   next_ += interval;
-  if (next_ <= runtime().time()) next_ = runtime().time() + interval;
-  invoke(onTime, runtime().world());
+  if (next_ <= context().time()) next_ = context().time() + interval;
+  invoke(onTime, context().world());
 }
 
 void SceneLoader::load() {
-  runtime().loadScene(scene);
+  uiContext(*this).loadScene(scene);
 }
 
 void registerDesignerHelpers(Registry& registry) {

@@ -1,12 +1,14 @@
 #include "platform/ui/scroll_view.h"
 
-#include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_context.h"
+#include "platform/ui/input.h"
+#include "platform/ui/ui_context.h"
 
 namespace pa {
 
 void ScrollView::onFrame() {
-  World& world = runtime().world();
+  World& world = context().world();
   GameObject* contentObject = world.resolve(content);
   GameObject* barObject = world.resolve(scrollbar);
   auto* element = contentObject ? contentObject->getComponent<UiElement>() : nullptr;
@@ -14,7 +16,7 @@ void ScrollView::onFrame() {
   if (!element || !bar) return;
 
   const float travel = element->size.x - size.x;  // pixels the content can move
-  const PointerState& p = runtime().input().pointer();
+  const PointerState& p = uiContext(*this).input().pointer();
   if (p.wentDown && screenRect().contains(p.position)) {
     dragging_ = true;
     lastX_ = p.position.x;

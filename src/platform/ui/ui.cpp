@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/scene_context.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_context.h"
 
 namespace pa {
 
 ScreenRect UiElement::screenRect() const {
-  ScreenRect parent{{0, 0}, runtime().screenSize()};
-  for (GameObject* o = runtime().world().resolve(object().parent()); o;
-       o = runtime().world().resolve(o->parent())) {
+  ScreenRect parent{{0, 0}, uiContext(*this).screenSize()};
+  for (GameObject* o = context().world().resolve(object().parent()); o;
+       o = context().world().resolve(o->parent())) {
     if (auto* e = o->getComponent<UiElement>()) {
       parent = e->screenRect();
       break;
@@ -23,7 +24,7 @@ ScreenRect UiElement::screenRect() const {
   // parent's scale stretches the offset, so a scaled panel grows or shrinks as a whole.
   const Vec3 own = object().lossyScale();
   Vec2 outer{1, 1};
-  if (GameObject* p = runtime().world().resolve(object().parent())) {
+  if (GameObject* p = context().world().resolve(object().parent())) {
     const Vec3 s = p->lossyScale();
     outer = {s.x, s.y};
   }
@@ -36,7 +37,7 @@ ScreenRect UiElement::screenRect() const {
 
 bool Button::click() {
   if (!interactable || !enabled() || !object().activeInHierarchy()) return false;
-  invoke(onClick, runtime().world());
+  invoke(onClick, context().world());
   // A handler may add or remove handlers; run the ones present at the click.
   const auto handlers = listeners_;
   for (const auto& h : handlers) h();
@@ -45,14 +46,6 @@ bool Button::click() {
 
 void Scrollbar::setValue(float v) {
   value = std::clamp(v, 0.0f, 1.0f);
-}
-
-void invoke(const BoundEvent& event, World& world) {
-  for (const BoundCall& call : event) {
-    GameObject* o = world.resolve(call.object);
-    if (!o || call.slot >= o->components().size() || !call.method) continue;
-    call.method->call(*o->components()[call.slot], call.argument.value_or(0));
-  }
 }
 
 namespace {

@@ -16,20 +16,10 @@
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
 #include "platform/media/sprite.h"
+#include "platform/scene/bound_event.h"
 #include "platform/scene/component.h"
 
 namespace pa {
-
-struct MethodInfo;
-
-// One designer-bound call: a method of a component, by name, with an optional integer.
-struct BoundCall {
-  ObjectRef object;
-  std::uint32_t slot = 0;
-  const MethodInfo* method = nullptr;
-  std::optional<std::int32_t> argument;
-};
-using BoundEvent = std::vector<BoundCall>;
 
 struct ScreenRect {
   Vec2 min, max;  // pixels, origin bottom left
@@ -81,9 +71,6 @@ class Scrollbar : public UiElement {
 
   void setValue(float v);
 };
-
-// Calls the bound methods of an event in order, skipping targets that no longer exist.
-void invoke(const BoundEvent& event, class World& world);
 
 class Registry;
 void registerUiComponents(Registry& registry);

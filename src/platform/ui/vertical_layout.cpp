@@ -1,13 +1,13 @@
 #include "platform/ui/vertical_layout.h"
 
-#include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/scene_context.h"
 
 namespace pa {
 
 void VerticalLayout::onFrame() {
-  World& world = runtime().world();
+  World& world = context().world();
   float top = padding;
   for (ObjectRef childRef : object().children()) {
     GameObject* child = world.resolve(childRef);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/physics_bodies.h"
+#include "platform/runtime/builtin_registration.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/builtin_registration.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
 #include "test_support.h"
