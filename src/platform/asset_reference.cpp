@@ -35,7 +35,7 @@ void AssetReferenceLoader::completePending(Runtime& runtime) {
     TemplateRef t;
     try {
       t = runtime.content().loadTemplate(r.key);
-    } catch (const ContentError& e) {
+    } catch (const std::exception& e) {
       fail("cannot instantiate asset reference \"" + r.key + "\": " + e.what());
       continue;
     }

@@ -1,5 +1,6 @@
 #include "platform/content_loader.h"
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content_json.h"
 #include "platform/registry.h"
 
 namespace pa {
@@ -32,14 +34,17 @@ struct Where {
 };
 
 float number(const json& v, const Where& w, const char* what) {
-  if (!v.is_number()) w.fail(std::string("expected ") + what + ", got " + v.dump());
-  return v.get<float>();
+  if (!v.is_number()) w.fail(std::string("expected ") + what + ", got " + quoteJson(v));
+  const double d = v.get<double>();
+  if (!(std::abs(d) <= std::numeric_limits<float>::max()))
+    w.fail(std::string("expected ") + what + ", got " + quoteJson(v) + ", too large");
+  return static_cast<float>(d);
 }
 
 std::vector<float> numbers(const json& v, std::size_t minCount, std::size_t maxCount,
                            const Where& w, const char* what) {
   if (!v.is_array() || v.size() < minCount || v.size() > maxCount)
-    w.fail(std::string("expected ") + what + ", got " + v.dump());
+    w.fail(std::string("expected ") + what + ", got " + quoteJson(v));
   std::vector<float> out;
   for (const auto& e : v) out.push_back(number(e, w, what));
   return out;
@@ -56,17 +61,17 @@ Vec3 vec3(const json& v, const Where& w) {
 }
 
 std::int32_t int32(const json& v, const Where& w) {
-  if (!v.is_number_integer()) w.fail("expected a 32-bit integer, got " + v.dump());
+  if (!v.is_number_integer()) w.fail("expected a 32-bit integer, got " + quoteJson(v));
   const auto i = v.get<std::int64_t>();
   if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max())
-    w.fail("integer out of 32-bit range: " + v.dump());
+    w.fail("integer out of 32-bit range: " + quoteJson(v));
   if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max())
-    w.fail("integer out of 32-bit range: " + v.dump());
+    w.fail("integer out of 32-bit range: " + quoteJson(v));
   return static_cast<std::int32_t>(i);
 }
 
 const std::string& text(const json& v, const Where& w, const char* what) {
-  if (!v.is_string()) w.fail(std::string("expected ") + what + ", got " + v.dump());
+  if (!v.is_string()) w.fail(std::string("expected ") + what + ", got " + quoteJson(v));
   return v.get_ref<const std::string&>();
 }
 
@@ -80,7 +85,7 @@ struct TreeBuilder {
 
   int add(const json& obj, const std::string& parentPath, const Where& where) {
     Where w = where;
-    if (!obj.is_object()) w.fail("an object must be a JSON object, got " + obj.dump());
+    if (!obj.is_object()) w.fail("an object must be a JSON object, got " + quoteJson(obj));
     if (!obj.contains("name")) w.fail("an object without a \"name\"");
     const std::string name = text(obj["name"], w, "a string name");
     if (name.empty() || name.find('/') != std::string::npos)
@@ -244,13 +249,7 @@ TemplateRef ContentLoader::loadTemplate(const std::string& file) {
 }
 
 ObjectTree ContentLoader::parseTree(const std::string& textIn, const std::string& file) {
-  json doc;
-  try {
-    doc = json::parse(textIn);
-  } catch (const json::parse_error& e) {
-    throw ContentError(file + ": not valid JSON: " + e.what());
-  }
-  return parseJson(doc, file);
+  return parseJson(parseContentJson(textIn, file), file);
 }
 
 std::shared_ptr<const void> ContentLoader::asset(const FieldInfo& f, const json& value,
@@ -305,7 +304,7 @@ ObjectTree ContentLoader::parseJson(const json& doc, const std::string& file) {
         DescValue v;
         switch (f->kind) {
           case FieldKind::Bool:
-            if (!value.is_boolean()) w.fail("expected true or false, got " + value.dump());
+            if (!value.is_boolean()) w.fail("expected true or false, got " + quoteJson(value));
             v = value.get<bool>();
             break;
           case FieldKind::Int:

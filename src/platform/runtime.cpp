@@ -29,6 +29,8 @@ Runtime::Runtime(const Registry& registry, RuntimeOptions options,
       buildList_ = BuildList::parse(content_.readText(listFile, listFile), listFile);
     } catch (const ContentError& e) {
       log_.error(e.what());
+    } catch (const std::exception& e) {
+      log_.error(listFile + ": cannot be read: " + e.what());
     }
   }
 }
@@ -123,6 +125,11 @@ void Runtime::applyPendingLoad(bool inBackground) {
     tree = inBackground ? backgroundLoad_.get() : content_.loadScene(entry.file);
   } catch (const ContentError& e) {
     log_.error(std::string("cannot load scene \"") + entry.name + "\": " + e.what());
+    return;
+  } catch (const std::exception& e) {
+    // Whatever else a load throws stays in this frame too: the current scene goes on.
+    log_.error(std::string("cannot load scene \"") + entry.name + "\": " + entry.file + ": " +
+               e.what());
     return;
   }
   world_.destroySceneObjects();
