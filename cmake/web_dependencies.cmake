@@ -1,6 +1,7 @@
 # What the web build links instead of the system's libraries: the compiler for the web has
 # its own system folder, so header-only dependencies get a folder of their own (links to
-# their Debian headers), and libogg is compiled from its Debian source (scripts/fetch_web_deps).
+# their Debian headers), and libogg and libvorbis are compiled from their Debian sources
+# (scripts/fetch_web_deps).
 set(PA_WEB_INCLUDE ${CMAKE_BINARY_DIR}/deps/include)
 file(MAKE_DIRECTORY ${PA_WEB_INCLUDE})
 foreach(dir nlohmann stb boost)
@@ -32,3 +33,20 @@ enable_language(C)
 add_library(pa_ogg STATIC ${PA_LIBOGG_SOURCE}/src/framing.c ${PA_LIBOGG_SOURCE}/src/bitwise.c)
 target_include_directories(pa_ogg SYSTEM PUBLIC ${PA_OGG_CONFIG} ${PA_LIBOGG_SOURCE}/include)
 target_compile_options(pa_ogg PRIVATE -w)
+
+set(PA_LIBVORBIS_SOURCE "" CACHE PATH "libvorbis's source folder (scripts/fetch_web_deps prints it)")
+if(NOT EXISTS ${PA_LIBVORBIS_SOURCE}/lib/vorbisfile.c)
+  message(FATAL_ERROR "PA_LIBVORBIS_SOURCE (${PA_LIBVORBIS_SOURCE}) holds no libvorbis source: "
+                      "run scripts/fetch_web_deps")
+endif()
+# The decoder and vorbisfile; the encoder's files stay out.
+set(PA_VORBIS_FILES
+    mdct smallft block envelope window lsp lpc analysis synthesis psy info floor1 floor0 res0
+    mapping0 registry codebook sharedbook lookup bitrate vorbisfile)
+list(TRANSFORM PA_VORBIS_FILES PREPEND ${PA_LIBVORBIS_SOURCE}/lib/)
+list(TRANSFORM PA_VORBIS_FILES APPEND .c)
+add_library(pa_vorbis STATIC ${PA_VORBIS_FILES})
+target_include_directories(pa_vorbis SYSTEM PUBLIC ${PA_LIBVORBIS_SOURCE}/include)
+target_include_directories(pa_vorbis PRIVATE ${PA_LIBVORBIS_SOURCE}/lib)
+target_link_libraries(pa_vorbis PUBLIC pa_ogg)
+target_compile_options(pa_vorbis PRIVATE -w)
