@@ -1,7 +1,7 @@
 # What the web build links instead of the system's libraries: the compiler for the web has
 # its own system folder, so header-only dependencies get a folder of their own (links to
-# their Debian headers), and libogg and libvorbis are compiled from their Debian sources
-# (scripts/fetch_web_deps).
+# their Debian headers), and libogg, libvorbis, zlib and libpng are compiled from their Debian
+# sources (scripts/fetch_web_deps).
 set(PA_WEB_INCLUDE ${CMAKE_BINARY_DIR}/deps/include)
 file(MAKE_DIRECTORY ${PA_WEB_INCLUDE})
 foreach(dir nlohmann stb boost)
@@ -50,3 +50,32 @@ target_include_directories(pa_vorbis SYSTEM PUBLIC ${PA_LIBVORBIS_SOURCE}/includ
 target_include_directories(pa_vorbis PRIVATE ${PA_LIBVORBIS_SOURCE}/lib)
 target_link_libraries(pa_vorbis PUBLIC pa_ogg)
 target_compile_options(pa_vorbis PRIVATE -w)
+
+# pa_web_c_library(<target> <source option> <marker file> <folder below the source> <files...>)
+function(pa_web_c_library target option marker subdir)
+  set(${option} "" CACHE PATH "${target}'s source folder (scripts/fetch_web_deps prints it)")
+  set(source ${${option}})
+  if(NOT EXISTS ${source}/${marker})
+    message(FATAL_ERROR "${option} (${source}) holds no ${marker}: run scripts/fetch_web_deps")
+  endif()
+  set(files ${ARGN})
+  list(TRANSFORM files PREPEND ${source}/${subdir})
+  list(TRANSFORM files APPEND .c)
+  add_library(${target} STATIC ${files})
+  target_include_directories(${target} SYSTEM PUBLIC ${source})
+  target_compile_options(${target} PRIVATE -w)
+endfunction()
+
+pa_web_c_library(pa_zlib PA_ZLIB_SOURCE inflate.c ""
+                 adler32 crc32 deflate inffast inflate inftrees trees zutil uncompr)
+# libpng (its simplified reader refers to the writer too); its build options are the ones its
+# source ships ready-made.
+pa_web_c_library(pa_png PA_LIBPNG_SOURCE pngread.c ""
+                 png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset
+                 pngtrans pngwio pngwrite pngwtran pngwutil)
+set(PA_PNG_CONFIG ${CMAKE_BINARY_DIR}/deps/png-config)
+file(MAKE_DIRECTORY ${PA_PNG_CONFIG})
+configure_file(${PA_LIBPNG_SOURCE}/scripts/pnglibconf.h.prebuilt ${PA_PNG_CONFIG}/pnglibconf.h
+               COPYONLY)
+target_include_directories(pa_png SYSTEM PUBLIC ${PA_PNG_CONFIG})
+target_link_libraries(pa_png PUBLIC pa_zlib)

@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include "platform/backend/video_source.h"
 #include "platform/content_loader.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/png_image.h"
 #include "platform/runtime.h"
 #include "platform/sprite.h"
 #include "platform/task.h"
@@ -149,16 +149,16 @@ std::optional<TextureRef> GlRenderer::sprite(const Sprite& s) {
   SpriteTexture& t = it->second;
   if (added) {
     t.name = s.name();
-    t.pending = startTask([path = s.path()] {
+    t.pending = startTask([path = s.path(), name = s.name()] {
       Decoded d;
-      int channels = 0;
-      stbi_uc* pixels = stbi_load(path.c_str(), &d.width, &d.height, &channels, 4);
-      if (!pixels) {
-        d.error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable";
-        return d;
+      try {
+        RgbaImage image = decodePngFile(path, name);
+        d.width = image.width;
+        d.height = image.height;
+        d.rgba = std::move(image.rgba);
+      } catch (const std::exception& e) {
+        d.error = e.what();
       }
-      d.rgba.assign(pixels, pixels + static_cast<std::size_t>(d.width) * d.height * 4);
-      stbi_image_free(pixels);
       return d;
     });
   }

@@ -10,12 +10,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include <stb/stb_image.h>
-
 #include "gl_test_context.h"
 #include "platform/backend/offscreen_target.h"
 #include "platform/builtin_components.h"
 #include "platform/game_object.h"
+#include "platform/png_image.h"
 #include "platform/renderers.h"
 #include "platform/ui.h"
 #include "test_support.h"
@@ -227,11 +226,10 @@ TEST_F(WindowRender, MatchesTheReferenceScreenshot) {
     ASSERT_TRUE(writeFramebufferPng(file, 640, 360));
     t.unbind();
   }
-  int w = 0, h = 0, n = 0;
-  stbi_uc* ref = stbi_load(file.c_str(), &w, &h, &n, 4);
-  ASSERT_NE(ref, nullptr) << "no reference picture " << file;
-  ASSERT_EQ(w, 640);
-  ASSERT_EQ(h, 360);
+  const RgbaImage picture = decodePngFile(file, file);
+  const std::uint8_t* ref = picture.rgba.data();
+  ASSERT_EQ(picture.width, 640);
+  ASSERT_EQ(picture.height, 360);
   // Renderers differ in the last bit of a blend and on edges: count pixels clearly off.
   int off = 0;
   for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
@@ -239,7 +237,6 @@ TEST_F(WindowRender, MatchesTheReferenceScreenshot) {
     for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(p.rgba[i + k]) - int(ref[i + k])));
     if (d > 24) ++off;
   }
-  stbi_image_free(ref);
   EXPECT_LT(off, 640 * 360 / 100) << off << " pixels differ from " << file;
 }
 
