@@ -155,15 +155,22 @@ struct TreeBuilder {
   }
 
   // [{"target": path, "component": class, "method": name, "argument": n}, ...]: the method
-  // must exist on that class, and take an integer exactly when an argument is given.
-  DescEvent event(const json& value, const Where& w) const {
+  // must exist on that class, and take an integer exactly when an argument is given. A call
+  // {"class": class, "method": name} is a class-level operation of that class instead.
+  DescEvent event(const json& value, const Where& w, const Registry& registry) const {
     if (!value.is_array()) w.fail(std::string("expected ") + fieldKindName(FieldKind::Event));
     DescEvent out;
     for (const auto& call : value) {
       if (!call.is_object()) w.fail("each call must be an object");
+      const bool classLevel = call.contains("class");
       for (const auto& [key, v] : call.items())
-        if (key != "target" && key != "component" && key != "method" && key != "argument")
-          w.fail("unknown key \"" + key + "\" in a call");
+        if (key != "method" && key != "argument" &&
+            (classLevel ? key != "class" : key != "target" && key != "component"))
+          w.fail("unknown key \"" + key + "\" in a" + (classLevel ? " class-level" : "") + " call");
+      if (classLevel) {
+        out.push_back(operationCall(call, w, registry));
+        continue;
+      }
       for (const char* key : {"target", "component", "method"})
         if (!call.contains(key)) w.fail(std::string("a call needs \"") + key + "\"");
       const std::string& target = text(call["target"], w, "an object path");
@@ -184,6 +191,21 @@ struct TreeBuilder {
       out.push_back({{obj, *slot}, m, argument});
     }
     return out;
+  }
+
+  DescCall operationCall(const json& call, const Where& w, const Registry& registry) const {
+    if (!call.contains("method")) w.fail("a call needs \"method\"");
+    const std::string& cls = text(call["class"], w, "a class name");
+    const std::string& name = text(call["method"], w, "an operation name");
+    const ClassInfo* info = registry.find(cls);
+    if (!info) w.fail("unknown class \"" + cls + "\" in a call");
+    const ClassOperation* op = info->operation(name);
+    if (!op) w.fail(cls + " has no class-level operation \"" + name + "\" to call");
+    std::optional<std::int32_t> argument;
+    if (call.contains("argument")) argument = int32(call["argument"], w);
+    if (op->takesInt && !argument) w.fail(cls + "." + name + " needs an integer \"argument\"");
+    if (!op->takesInt && argument) w.fail(cls + "." + name + " takes no argument");
+    return {{}, nullptr, argument, op};
   }
 
   DescRef findComponent(const std::string& ref, const FieldInfo& f, const Where& w) const {
@@ -374,7 +396,7 @@ ObjectTree ContentLoader::parseJson(const json& doc, const std::string& file) {
             break;
           }
           case FieldKind::Event:
-            v = b.event(value, w);
+            v = b.event(value, w, registry_);
             break;
           case FieldKind::Asset:
             v = isNull ? std::shared_ptr<const void>{} : asset(*f, value, &w);

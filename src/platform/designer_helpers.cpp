@@ -15,7 +15,7 @@ void RepeatingCall::onFrame() {
   if (runtime().time() < next_) return;
   next_ += interval;
   if (next_ <= runtime().time()) next_ = runtime().time() + interval;
-  invoke(onTime, runtime().world());
+  invoke(onTime, runtime());
 }
 
 void SceneLoader::load() {

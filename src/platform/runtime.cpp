@@ -174,8 +174,8 @@ std::vector<ObjectRef> Runtime::build(const ObjectTree& tree, ObjectRef parent) 
               } else if constexpr (std::is_same_v<X, DescEvent>) {
                 BoundEvent out;
                 for (const auto& call : x)
-                  out.push_back(
-                      {toObject(call.target), call.target.slot, call.method, call.argument});
+                  out.push_back({call.operation ? ObjectRef{} : toObject(call.target),
+                                 call.target.slot, call.method, call.argument, call.operation});
                 return out;
               } else if constexpr (std::is_same_v<X, std::vector<DescRef>>) {
                 if (field->kind == FieldKind::ComponentList) {

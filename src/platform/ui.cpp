@@ -36,7 +36,7 @@ ScreenRect UiElement::screenRect() const {
 
 bool Button::click() {
   if (!interactable || !enabled() || !object().activeInHierarchy()) return false;
-  invoke(onClick, runtime().world());
+  invoke(onClick, runtime());
   // A handler may add or remove handlers; run the ones present at the click.
   const auto handlers = listeners_;
   for (const auto& h : handlers) h();
@@ -47,9 +47,13 @@ void Scrollbar::setValue(float v) {
   value = std::clamp(v, 0.0f, 1.0f);
 }
 
-void invoke(const BoundEvent& event, World& world) {
+void invoke(const BoundEvent& event, Runtime& runtime) {
   for (const BoundCall& call : event) {
-    GameObject* o = world.resolve(call.object);
+    if (call.operation) {
+      call.operation->call(runtime, call.argument.value_or(0));
+      continue;
+    }
+    GameObject* o = runtime.world().resolve(call.object);
     if (!o || call.slot >= o->components().size() || !call.method) continue;
     call.method->call(*o->components()[call.slot], call.argument.value_or(0));
   }
