@@ -186,19 +186,21 @@ std::optional<TextureRef> GlRenderer::video(const VideoPlayer& player) {
   auto [it, added] = videos_.try_emplace(key);
   VideoTexture& v = it->second;
   v.seen = true;
-  if (added) {
-    try {
+  if (v.failed) return std::nullopt;
+  // A clip read again from its start as it loops may find its file gone or damaged by then.
+  try {
+    if (added) {
       v.frames = std::make_unique<VideoSource>(*player.clip);
       v.ref = {makeTexture(v.frames->width(), v.frames->height(), nullptr), v.frames->width(),
                v.frames->height()};
       v.frames->upload(v.ref.texture);
-    } catch (const ContentError& e) {
-      v.failed = true;
-      if (log_) log_->error(std::string("cannot show the video: ") + e.what());
     }
+    if (v.frames->showAt(player.time(), player.isPlaying())) v.frames->upload(v.ref.texture);
+  } catch (const std::exception& e) {
+    v.failed = true;
+    if (log_) log_->error(std::string("cannot show the video: ") + e.what());
+    return std::nullopt;
   }
-  if (v.failed) return std::nullopt;
-  if (v.frames->showAt(player.time(), player.isPlaying())) v.frames->upload(v.ref.texture);
   return v.ref;
 }
 

@@ -275,5 +275,35 @@ TEST(WindowRenderSprites, SpriteThatCannotBeDecodedIsReportedOnceAndLeftOut) {
   EXPECT_EQ(reports, 1);
 }
 
+TEST(WindowRenderVideo, AClipWhoseFileGoesWhileItLoopsIsReportedOnceAndTheGameGoesOn) {
+  PA_NEED_GL_CONTEXT(window);
+  test::TempDir dir;
+  std::filesystem::copy(kFixtures / "content", dir.path(),
+                        std::filesystem::copy_options::recursive);
+  RuntimeOptions o;
+  o.contentRoot = dir.path();
+  Runtime rt(test::gameRegistry(), o);
+  ASSERT_TRUE(rt.loadSceneNow("Window board"));
+  GlRenderer renderer;
+  OffscreenTarget target(320, 180);
+  target.bind();
+  const ViewFit fit = fitView({320, 180}, {320, 180});
+  renderer.draw(rt, fit, {}, {320, 180});
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+    if (entry.path().extension() == ".ogv") std::filesystem::remove(entry.path());
+  // Past the end of the 1-second clip, it is read again from the start.
+  for (int i = 0; i < 90; ++i) {
+    rt.frame();
+    renderer.draw(rt, fit, {}, {320, 180});
+  }
+  target.unbind();
+  int reports = 0;
+  for (const LogLine& l : rt.log().lines())
+    if (l.level == LogLine::Level::Error &&
+        l.text.find("cannot show the video") != std::string::npos)
+      ++reports;
+  EXPECT_EQ(reports, 1);
+}
+
 }  // namespace
 }  // namespace pa
