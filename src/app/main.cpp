@@ -68,6 +68,9 @@ std::unique_ptr<Game> startGame(const pa::ProgramOptions& o, pa::Vec2 screenSize
       });
   game->runtime = std::make_unique<pa::Runtime>(game->registry, ro, std::move(store));
   if (game->runtime->buildList().size() == 0) {
+    for (const auto& line : game->runtime->log().lines())
+      if (line.level == pa::LogLine::Level::Error)
+        std::cerr << "puzzle-atlas: " << line.text << "\n";
     std::cerr << "puzzle-atlas: no scenes: " << (ro.contentRoot / "build_list.json").string()
               << " is missing, empty or malformed\n";
     return nullptr;
