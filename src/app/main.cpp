@@ -5,6 +5,8 @@
 #include <iostream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/autoplay.h"
 #include "app/driver_script.h"
 #include "app/headless_driver.h"
@@ -38,8 +40,8 @@ std::string contentDir(const pa::ProgramOptions& o) {
 // store, with the start scene loaded.
 struct Game {
   pa::Registry registry;
+  std::vector<std::string> storeReports;  // the settings store's, until there is a runtime
   std::unique_ptr<pa::Runtime> runtime;
-  std::vector<std::string> storeReports;
 };
 
 // Null (after saying why on stderr) when there are no scenes or the start scene fails.
@@ -55,10 +57,20 @@ std::unique_ptr<Game> startGame(const pa::ProgramOptions& o, pa::Vec2 screenSize
   ro.loadScenesInBackground = loadInBackground;
   const auto settingsPath = o.dataDir.empty() ? pa::defaultSettingsPath()
                                               : std::filesystem::path(o.dataDir) / "settings.db";
-  auto store = pa::SqliteSettingsStore::open(
-      settingsPath, [&](const std::string& line) { game->storeReports.push_back(line); });
+  // The store reports while it opens, before there is a runtime, and on a failed write later:
+  // the callback outlives this function, so it holds the game itself, never a local.
+  auto store =
+      pa::SqliteSettingsStore::open(settingsPath, [g = game.get()](const std::string& line) {
+        if (g->runtime)
+          g->runtime->log().error(line);
+        else
+          g->storeReports.push_back(line);
+      });
   game->runtime = std::make_unique<pa::Runtime>(game->registry, ro, std::move(store));
   if (game->runtime->buildList().size() == 0) {
+    for (const auto& line : game->runtime->log().lines())
+      if (line.level == pa::LogLine::Level::Error)
+        std::cerr << "puzzle-atlas: " << line.text << "\n";
     std::cerr << "puzzle-atlas: no scenes: " << (ro.contentRoot / "build_list.json").string()
               << " is missing, empty or malformed\n";
     return nullptr;
@@ -113,6 +125,12 @@ int runHeadless(const pa::ProgramOptions& o) {
   auto game = startGame(o, {1280, 720});
   if (!game) return 2;
   if (o.autoplay) {
+    // Autoplay prints JSON lines; the runtime's errors (the store's among them) join them.
+    game->runtime->log().setSink([&runtime = *game->runtime](const pa::LogLine& l) {
+      if (l.level == pa::LogLine::Level::Error)
+        std::cout << nlohmann::json{{"frame", runtime.frameCount()}, {"error", l.text}}.dump()
+                  << std::endl;
+    });
     for (const auto& line : game->storeReports) game->runtime->log().error(line);
     pa::driver::AutoplayOptions play;
     if (!o.scene.empty()) play.startScene = o.scene;

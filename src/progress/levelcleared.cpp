@@ -20,10 +20,10 @@ void Levelcleared::LevelCleared() {
   const int buildIndex = runtime().activeSceneBuildIndex();
   const std::int32_t count = s.getInt(kLevelClearedCountKey, 0);
   if (cleared < buildIndex) {
-    s.setInt(kLevelClearedKey, buildIndex);
     // A count that can grow no further stays where it is rather than wrap to negative.
     const bool full = count == std::numeric_limits<std::int32_t>::max();
-    s.setInt(kLevelClearedCountKey, full ? count : count + 1);
+    // One commit: a run killed between the two would leave the count one short for ever.
+    s.setInts({{kLevelClearedKey, buildIndex}, {kLevelClearedCountKey, full ? count : count + 1}});
     runtime().log().info("level cleared count" +
                          std::to_string(s.getInt(kLevelClearedCountKey, 0)));
   }

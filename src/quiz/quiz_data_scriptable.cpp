@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/content_json.h"
 #include "platform/scene/content_loader.h"
 
 namespace pa::quiz {
@@ -110,12 +111,7 @@ std::shared_ptr<const QuizDataScriptable> QuizDataScriptable::parse(ContentLoade
                                                                     const std::string& textIn,
                                                                     const std::string& file) {
   const Place top{file, {}};
-  json doc;
-  try {
-    doc = json::parse(textIn);
-  } catch (const json::parse_error& e) {
-    top.fail(std::string("not valid JSON: ") + e.what());
-  }
+  const json doc = parseContentJson(textIn, file);
   if (!doc.is_object()) top.fail("a category file must hold a JSON object");
   for (const auto& [key, value] : doc.items())
     if (key != "type" && key != "categoryName" && key != "questions")

@@ -9,6 +9,7 @@
 
 #include "platform/device/app_services.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/content_json.h"
 #include "platform/scene/content_loader.h"
 
 namespace pa::services {
@@ -61,12 +62,7 @@ bool isPackageIdentifier(const std::string& s) {
 }  // namespace
 
 BuildSettings BuildSettings::parse(const std::string& text, const std::string& file) {
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    throw ContentError(file + ": not valid JSON: " + e.what());
-  }
+  const json doc = parseContentJson(text, file);
   if (!doc.is_object()) throw ContentError(file + ": must hold a JSON object");
   const Reader r(doc, file);
   static const char* known[] = {"storeID", "testMode", "storeAddress", "otherAppPackages",
@@ -131,7 +127,7 @@ const BuildSettings* buildSettings(Runtime& runtime) {
     try {
       cache.settings = BuildSettings::parse(
           runtime.content().readText(kBuildSettingsFile, kBuildSettingsFile), kBuildSettingsFile);
-    } catch (const ContentError& e) {
+    } catch (const std::exception& e) {
       runtime.log().error(std::string("build settings unavailable: ") + e.what());
     }
   }

@@ -19,10 +19,15 @@ void registerServices(Registry& registry) {
       .method("SoundControl", &MuteManager::SoundControl);
   registry.add<BGSoundScript>("BGSoundScript");
 
+  // Buttons call the operations as the class's ({"class": "Admanager", ...}): the menu's own
+  // Admanager is destroyed on every visit after the first, and its calls with it.
   registry.add<Admanager>("Admanager")
       .method("ShowStandardAd", &Admanager::showStandardAd)
       .method("ShowBanner", &Admanager::showBanner)
-      .method("HideBanner", &Admanager::hideBanner);
+      .method("HideBanner", &Admanager::hideBanner)
+      .operation("ShowStandardAd", &Admanager::ShowStandardAd)
+      .operation("ShowBanner", &Admanager::ShowBanner)
+      .operation("HideBanner", &Admanager::HideBanner);
 
   registry.add<VerifyInternet>("VerifyInternet")
       .field("alertText", &VerifyInternet::alertText)

@@ -124,7 +124,7 @@ TEST(QuizDataFile, FaultsAreNamedWithFileQuestionAndField) {
        {"questions[2]", "\"audioClip\" must be a file name or null"}},
       {"picture is no picture",
        edited([](json& d) { d["questions"][1]["questionImage"] = "media/short.wav"; }),
-       {"questions[1]", "media/short.wav", "not a readable image"}},
+       {"questions[1]", "media/short.wav", "not a PNG image"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

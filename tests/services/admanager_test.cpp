@@ -134,6 +134,56 @@ TEST_F(AdmanagerTest, StandardAdShowsWhenReadyAndOtherwiseGivesUpAtOnce) {
   EXPECT_EQ(ads_->count("show video"), 1);
 }
 
+// Each visit to the menu brings a new Admanager that destroys itself at once: a button bound to
+// it loses its call, one calling the class's operation never does.
+TEST(AdmanagerButtons, AButtonCallingTheClassShowsAnAdOnEveryVisitToTheMenu) {
+  test::ServicesGame game;
+  const json menu = json::parse(R"({"objects": [
+    {"name": "Ads", "components": [{"type": "Admanager"}]},
+    {"name": "Other games", "components": [{"type": "Button", "onClick": [
+      {"class": "Admanager", "method": "ShowStandardAd"}]}]}]})");
+  game.addScene("Menu", menu);
+  game.addScene("Level", {{"objects", json::array()}});
+  auto service = std::make_unique<ScriptedAdvertisingService>();
+  ScriptedAdvertisingService& ads = *service;
+  game.runtime().setAdvertising(std::move(service));
+  ads.setReady("video", true);
+  for (int visit = 1; visit <= 3; ++visit) {
+    SCOPED_TRACE(visit);
+    ASSERT_TRUE(game.runtime().loadSceneNow("Menu"));
+    game.runtime().frame();
+    ASSERT_TRUE(game.find("Other games")->getComponent<Button>()->click());
+    EXPECT_EQ(ads.count("show video"), visit);
+    ASSERT_TRUE(game.runtime().loadSceneNow("Level"));
+    game.runtime().frame();
+  }
+}
+
+TEST(AdmanagerButtons, ClassLevelCallsAreCheckedWhenTheSceneLoads) {
+  struct Case {
+    const char* call;
+    const char* error;
+  };
+  for (const Case& c : {
+           Case{R"({"class": "Nobody", "method": "ShowBanner"})", "unknown class \"Nobody\""},
+           Case{R"({"class": "Admanager", "method": "Hide"})",
+                "Admanager has no class-level operation \"Hide\""},
+           Case{R"({"class": "Admanager", "method": "HideBanner", "argument": 2})",
+                "takes no argument"},
+           Case{R"({"class": "Admanager", "target": "Ads", "method": "HideBanner"})",
+                "unknown key \"target\" in a class-level call"},
+           Case{R"({"class": "Admanager"})", "a call needs \"method\""},
+       }) {
+    SCOPED_TRACE(c.call);
+    test::ServicesGame game;
+    game.addSceneText("Menu", std::string(R"({"objects": [{"name": "B", "components": [
+      {"type": "Button", "onClick": [)") +
+                                  c.call + "]}]}]}");
+    EXPECT_FALSE(game.runtime().loadSceneNow("Menu"));
+    EXPECT_THAT(game.runtime().log().lines().back().text, HasSubstr(c.error));
+  }
+}
+
 TEST_F(AdmanagerTest, ReadyBannerIsPlacedBottomCentreAndShownWithinTheCall) {
   start();
   ads_->setReady("Ban", true);

@@ -87,7 +87,7 @@ Json menuScene() {
   objects.push_back(connectivityNotice());
   objects.push_back(button("Other games", "Other games", {1, 0, -130, 50, 200, 48},
                            {0.55, 0.35, 0.6},
-                           Json::array({call("Ads", "Admanager", "ShowStandardAd"),
+                           Json::array({classCall("Admanager", "ShowStandardAd"),
                                         call("Connectivity", "VerifyInternet1", "Connection")})));
   // The globe beside the title comes as an asset reference, a frame or two after the menu.
   objects.push_back(object(

@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include "platform/backend/video_source.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
+#include "platform/media/png_image.h"
 #include "platform/media/sprite.h"
 #include "platform/media/video.h"
 #include "platform/runtime/runtime.h"
@@ -149,16 +149,16 @@ std::optional<TextureRef> GlRenderer::sprite(const Sprite& s) {
   SpriteTexture& t = it->second;
   if (added) {
     t.name = s.name();
-    t.pending = startTask([path = s.path()] {
+    t.pending = startTask([path = s.path(), name = s.name()] {
       Decoded d;
-      int channels = 0;
-      stbi_uc* pixels = stbi_load(path.c_str(), &d.width, &d.height, &channels, 4);
-      if (!pixels) {
-        d.error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable";
-        return d;
+      try {
+        RgbaImage image = decodePngFile(path, name);
+        d.width = image.width;
+        d.height = image.height;
+        d.rgba = std::move(image.rgba);
+      } catch (const std::exception& e) {
+        d.error = e.what();
       }
-      d.rgba.assign(pixels, pixels + static_cast<std::size_t>(d.width) * d.height * 4);
-      stbi_image_free(pixels);
       return d;
     });
   }
@@ -186,19 +186,21 @@ std::optional<TextureRef> GlRenderer::video(const VideoPlayer& player) {
   auto [it, added] = videos_.try_emplace(key);
   VideoTexture& v = it->second;
   v.seen = true;
-  if (added) {
-    try {
+  if (v.failed) return std::nullopt;
+  // A clip read again from its start as it loops may find its file gone or damaged by then.
+  try {
+    if (added) {
       v.frames = std::make_unique<VideoSource>(*player.clip);
       v.ref = {makeTexture(v.frames->width(), v.frames->height(), nullptr), v.frames->width(),
                v.frames->height()};
       v.frames->upload(v.ref.texture);
-    } catch (const ContentError& e) {
-      v.failed = true;
-      if (log_) log_->error(std::string("cannot show the video: ") + e.what());
     }
+    if (v.frames->showAt(player.time(), player.isPlaying())) v.frames->upload(v.ref.texture);
+  } catch (const std::exception& e) {
+    v.failed = true;
+    if (log_) log_->error(std::string("cannot show the video: ") + e.what());
+    return std::nullopt;
   }
-  if (v.failed) return std::nullopt;
-  if (v.frames->showAt(player.time(), player.isPlaying())) v.frames->upload(v.ref.texture);
   return v.ref;
 }
 

@@ -2,7 +2,7 @@
 // they are): the camera's background, the world pass, then the user interface.
 //
 // Needs a current GL context and nothing else, so the desktop window, the screenshot mode and
-// a web build share it. Sprite pixels are decoded with stb_image on worker threads, so that a
+// a web build share it. Sprite pixels are decoded with libpng on worker threads, so that a
 // frame never waits for a file; a sprite is drawn from the first frame after its pixels are
 // in. Video pictures are decoded to the player's time as they are drawn.
 #pragma once

@@ -1,7 +1,13 @@
 #include "platform/core/random.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 namespace pa {
 
@@ -44,12 +50,16 @@ std::int32_t TickSeededRandom::next(std::int32_t minInclusive, std::int32_t maxE
   return boundedInt(engine_, minInclusive, maxExclusive);
 }
 
-SystemClock::SystemClock()
-    : startNs_(std::chrono::steady_clock::now().time_since_epoch().count()) {}
-
 std::int32_t SystemClock::millisecondTicks() const {
-  const auto ns = std::chrono::steady_clock::now().time_since_epoch().count() - startNs_;
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(ns / 1'000'000));
+#ifdef __EMSCRIPTEN__
+  const auto ms = static_cast<std::uint64_t>(emscripten_get_now());
+#else
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000 +
+                  static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000;
+#endif
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
 }
 
 }  // namespace pa

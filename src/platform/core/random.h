@@ -29,21 +29,19 @@ class SharedRandom {
 // Uniform integer below `bound` (> 0) without modulo bias.
 std::uint64_t uniformBelow(std::mt19937_64& engine, std::uint64_t bound);
 
-// The millisecond tick counter: milliseconds since the program started, as a signed 32-bit
-// value that wraps. Injectable so that tests can fix it.
+// The millisecond tick counter: milliseconds since the system started, as a signed 32-bit value
+// that wraps (after about 25 days). Injectable so that tests can fix it.
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual std::int32_t millisecondTicks() const = 0;
 };
 
+// On Linux the boot clock, which also counts time spent suspended; in a browser, whose page
+// cannot see the system's uptime, the page's own clock (milliseconds since it was opened).
 class SystemClock final : public Clock {
  public:
-  SystemClock();
   std::int32_t millisecondTicks() const override;
-
- private:
-  std::int64_t startNs_;
 };
 
 // A general-purpose generator seeded from the tick counter, made fresh where it is used.

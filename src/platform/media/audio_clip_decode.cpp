@@ -1,5 +1,5 @@
 // Decoding sound files of the content folder into clips of interleaved 16-bit samples: Ogg
-// Vorbis through stb_vorbis, WAV through a RIFF chunk reader that checks every size against the
+// Vorbis through libvorbisfile, WAV through a RIFF chunk reader that checks every size against the
 // file, so that a malformed file is a ContentError and never a read past its end.
 #include <algorithm>
 #include <cctype>
@@ -13,15 +13,7 @@
 #include <string>
 #include <vector>
 
-// Only the memory pull API is used; the implementation is compiled at the end of this file so
-// that its macros do not reach the code above it.
-#define STB_VORBIS_NO_PUSHDATA_API
-#define STB_VORBIS_NO_STDIO
-#define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
-#undef STB_VORBIS_HEADER_ONLY
-
-#include <ogg/ogg.h>
+#include <vorbis/vorbisfile.h>
 
 #include "platform/media/audio.h"
 #include "platform/scene/content_loader.h"
@@ -31,27 +23,21 @@ namespace {
 
 std::string vorbisErrorText(int error) {
   switch (error) {
-    case VORBIS_outofmem:
-      return "out of memory";
-    case VORBIS_feature_not_supported:
-      return "uses an unsupported Vorbis feature (floor type 0)";
-    case VORBIS_too_many_channels:
-      return "has more channels than the decoder supports";
-    case VORBIS_unexpected_eof:
-      return "is truncated";
-    case VORBIS_invalid_setup:
-    case VORBIS_invalid_stream:
+    case OV_ENOTVORBIS:
+      return "holds no Vorbis audio";
+    case OV_EBADHEADER:
+      return "has a damaged Vorbis header";
+    case OV_EVERSION:
+      return "has an unknown Vorbis version";
+    case OV_EREAD:
+    case OV_EFAULT:
+      return "could not be read";
+    case OV_EBADLINK:
+    case OV_EBADPACKET:
+    case OV_EINVAL:
       return "has a corrupt Vorbis stream";
-    case VORBIS_missing_capture_pattern:
-    case VORBIS_invalid_stream_structure_version:
-    case VORBIS_continued_packet_flag_invalid:
-    case VORBIS_incorrect_stream_serial_number:
-    case VORBIS_invalid_first_page:
-    case VORBIS_bad_packet_type:
-    case VORBIS_cant_find_last_page:
-      return "has a corrupt Ogg page structure";
-    case VORBIS_ogg_skeleton_not_supported:
-      return "holds an Ogg skeleton stream, which is not supported";
+    case OV_HOLE:
+      return "has a damaged or missing Ogg page";
     default:
       return "could not be decoded (error " + std::to_string(error) + ")";
   }
@@ -70,126 +56,74 @@ struct Decoded {
   std::vector<std::int16_t> samples;
 };
 
-// The comment header's lengths, checked against its packet: stb_vorbis allocates and loops over
-// them as they stand, so a damaged length means gigabytes or a write past a short allocation.
-bool commentHeaderFits(const ogg_packet& p) {
-  const auto* d = p.packet;
-  const auto size = static_cast<std::size_t>(p.bytes);
-  if (size < 7 || d[0] != 3 || std::memcmp(d + 1, "vorbis", 6) != 0)
-    return true;  // not a comment header; stb_vorbis refuses it itself
-  std::size_t pos = 7;
-  const auto length = [&](std::uint32_t& out) {
-    if (size - pos < 4) return false;
-    out = static_cast<std::uint32_t>(d[pos]) | static_cast<std::uint32_t>(d[pos + 1]) << 8 |
-          static_cast<std::uint32_t>(d[pos + 2]) << 16 |
-          static_cast<std::uint32_t>(d[pos + 3]) << 24;
-    pos += 4;
-    return true;
-  };
-  std::uint32_t vendor = 0, count = 0;
-  if (!length(vendor) || vendor > size - pos) return false;
-  pos += vendor;
-  if (!length(count)) return false;
-  // Each comment takes at least its 4-byte length, so this loop ends within the packet.
-  for (std::uint32_t i = 0; i < count; ++i) {
-    std::uint32_t n = 0;
-    if (!length(n) || n > size - pos) return false;
-    pos += n;
+// Ten minutes of 48 kHz stereo and more: a tiny damaged file may claim hours of sound.
+constexpr std::size_t kMaxSamples = std::size_t{1} << 26;
+
+// The file's bytes as the stream that libvorbisfile reads and seeks in.
+struct MemoryStream {
+  const std::string& bytes;
+  std::size_t pos = 0;
+
+  static std::size_t read(void* out, std::size_t size, std::size_t count, void* self) {
+    auto& m = *static_cast<MemoryStream*>(self);
+    if (size == 0) return 0;
+    const std::size_t n = std::min(count, (m.bytes.size() - m.pos) / size);
+    std::memcpy(out, m.bytes.data() + m.pos, n * size);
+    m.pos += n * size;
+    return n;
   }
-  return true;
-}
-
-// Checks the Ogg framing with libogg before stb_vorbis, which trusts it: every page must carry
-// its right checksum (stb_vorbis does not look), and the first stream's comment header must fit
-// its packet.
-void checkOggFraming(const std::string& file, const std::string& bytes) {
-  struct Sync {
-    ogg_sync_state s;
-    Sync() { ogg_sync_init(&s); }
-    ~Sync() { ogg_sync_clear(&s); }
-  } sync;
-  struct Stream {
-    ogg_stream_state s;
-    bool open = false;
-    ~Stream() {
-      if (open) ogg_stream_clear(&s);
-    }
-  } stream;
-  char* buffer = ogg_sync_buffer(&sync.s, static_cast<long>(bytes.size()));
-  if (!buffer) throw ContentError(file + ": not a valid Ogg Vorbis stream: out of memory");
-  std::memcpy(buffer, bytes.data(), bytes.size());
-  ogg_sync_wrote(&sync.s, static_cast<long>(bytes.size()));
-  int packets = 0;  // of the first stream seen so far, up to the comment header
-  ogg_page page;
-  for (;;) {
-    const int r = ogg_sync_pageout(&sync.s, &page);
-    if (r == 0) break;  // the end, or a page cut short, which the decoder reports
-    if (r < 0)
-      throw ContentError(file +
-                         ": not a valid Ogg Vorbis stream: the file has a damaged Ogg page "
-                         "(wrong checksum or framing)");
-    if (!stream.open) {
-      ogg_stream_init(&stream.s, ogg_page_serialno(&page));
-      stream.open = true;
-    }
-    if (packets >= 2 || ogg_page_serialno(&page) != stream.s.serialno) continue;
-    if (ogg_stream_pagein(&stream.s, &page) != 0) continue;
-    ogg_packet packet;
-    while (packets < 2 && ogg_stream_packetout(&stream.s, &packet) == 1) {
-      if (packets == 1 && !commentHeaderFits(packet))
-        throw ContentError(file +
-                           ": not a valid Ogg Vorbis stream: the comment header's lengths "
-                           "exceed its packet");
-      ++packets;
-    }
+  static int seek(void* self, ogg_int64_t offset, int whence) {
+    auto& m = *static_cast<MemoryStream*>(self);
+    const ogg_int64_t base = whence == SEEK_SET   ? 0
+                             : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m.pos)
+                                                  : static_cast<ogg_int64_t>(m.bytes.size());
+    if (offset < -base || offset > static_cast<ogg_int64_t>(m.bytes.size()) - base) return -1;
+    m.pos = static_cast<std::size_t>(base + offset);
+    return 0;
   }
-}
+  static long tell(void* self) { return static_cast<long>(static_cast<MemoryStream*>(self)->pos); }
+};
 
-constexpr int kFirstArenaBytes = 512 << 10;  // a real stream's setup takes 150 to 250 KiB
-constexpr int kMaxArenaBytes = 16 << 20;
-
+// libvorbisfile: the reference decoder, which checks every page's framing and checksum itself.
 Decoded decodeVorbis(const std::string& file, const std::string& bytes) {
   const auto fail = [&](const std::string& what) -> ContentError {
     return ContentError(file + ": not a valid Ogg Vorbis stream: " + what);
   };
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw fail("the file is too large");
-  checkOggFraming(file, bytes);
-  // stb_vorbis works inside memory of ours: its error paths leak what they would have taken
-  // from malloc, and a damaged header may ask for gigabytes. The arena grows on demand, up to a
-  // bound far above what a real stream's setup needs.
-  std::unique_ptr<char[]> arena;
-  std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> vorbis(nullptr, stb_vorbis_close);
-  int error = 0;
-  for (int size = kFirstArenaBytes;; size *= 2) {
-    arena.reset(new char[static_cast<std::size_t>(size)]);  // uninitialised, as stb_vorbis expects
-    const stb_vorbis_alloc alloc{arena.get(), size};
-    vorbis.reset(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                        static_cast<int>(bytes.size()), &error, &alloc));
-    if (vorbis || error != VORBIS_outofmem || size >= kMaxArenaBytes) break;
-  }
-  if (!vorbis) throw fail("the file " + vorbisErrorText(error));
+  MemoryStream stream{bytes};
+  const ov_callbacks callbacks{&MemoryStream::read, &MemoryStream::seek, nullptr,
+                               &MemoryStream::tell};
+  OggVorbis_File vf;
+  if (const int rc = ov_open_callbacks(&stream, &vf, nullptr, 0, callbacks); rc < 0)
+    throw fail("the file " + vorbisErrorText(rc));
+  struct Close {
+    OggVorbis_File* vf;
+    ~Close() { ov_clear(vf); }
+  } close{&vf};
 
-  const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-  if (info.channels <= 0) throw ContentError(file + ": the stream has no channels");
-  if (info.sample_rate == 0 || info.sample_rate > static_cast<unsigned>(INT_MAX))
+  const vorbis_info* info = ov_info(&vf, -1);
+  if (!info || info->channels <= 0) throw ContentError(file + ": the stream has no channels");
+  if (info->rate <= 0 || info->rate > INT_MAX)
     throw ContentError(file + ": the stream has no usable sample rate");
 
   Decoded d;
-  d.channels = info.channels;
-  d.sampleRate = static_cast<int>(info.sample_rate);
-  // Floats, converted here: stb_vorbis's own 16-bit conversion overflows a signed integer on
-  // the out-of-range values that damaged data decodes to.
-  std::vector<float> buffer(4096 * static_cast<std::size_t>(d.channels));
+  d.channels = info->channels;
+  d.sampleRate = static_cast<int>(info->rate);
   for (;;) {
-    const int frames = stb_vorbis_get_samples_float_interleaved(
-        vorbis.get(), d.channels, buffer.data(), static_cast<int>(buffer.size()));
-    if (frames <= 0) break;
-    const auto count = static_cast<std::size_t>(frames) * static_cast<std::size_t>(d.channels);
-    for (std::size_t i = 0; i < count; ++i) d.samples.push_back(toInt16(buffer[i]));
+    float** pcm = nullptr;
+    int link = 0;
+    const long frames = ov_read_float(&vf, &pcm, 4096, &link);
+    if (frames == 0) break;
+    if (frames < 0) throw fail("the audio data " + vorbisErrorText(static_cast<int>(frames)));
+    // A chained file whose later part has another layout cannot be one clip.
+    const vorbis_info* part = ov_info(&vf, link);
+    if (!part || part->channels != d.channels || part->rate != info->rate)
+      throw fail("its parts differ in channels or sample rate");
+    if (d.samples.size() + static_cast<std::size_t>(frames) * d.channels > kMaxSamples)
+      throw ContentError(file + ": the sound is too long (over " + std::to_string(kMaxSamples) +
+                         " samples)");
+    for (long i = 0; i < frames; ++i)
+      for (int c = 0; c < d.channels; ++c) d.samples.push_back(toInt16(pcm[c][i]));
   }
-  // The end of the data is reported as an unexpected end only when a packet was cut short.
-  if (const int e = stb_vorbis_get_error(vorbis.get()); e != VORBIS__no_error)
-    throw fail("the audio data " + vorbisErrorText(e));
   if (d.samples.empty()) throw ContentError(file + ": the stream holds no samples");
   return d;
 }
@@ -334,9 +268,3 @@ Asset<AudioClip> AudioClip::load(ContentLoader& content, const std::string& file
 }
 
 }  // namespace pa
-
-// stb_vorbis's implementation; it is third-party C code, so its warnings are not ours.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-value"
-#include <stb/stb_vorbis.h>
-#pragma GCC diagnostic pop

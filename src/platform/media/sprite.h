@@ -12,7 +12,7 @@ namespace pa {
 
 class Sprite {
  public:
-  // Reads a PNG's header (stb_image); throws ContentError for a missing or non-image file.
+  // Reads a PNG's header (libpng); throws ContentError for a missing or non-PNG file.
   static Asset<Sprite> load(ContentLoader& content, const std::string& file);
 
   const std::string& name() const { return name_; }  // the content-relative file

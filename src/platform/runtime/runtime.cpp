@@ -29,6 +29,8 @@ Runtime::Runtime(const Registry& registry, RuntimeOptions options,
       buildList_ = BuildList::parse(content_.readText(listFile, listFile), listFile);
     } catch (const ContentError& e) {
       log_.error(e.what());
+    } catch (const std::exception& e) {
+      log_.error(listFile + ": cannot be read: " + e.what());
     }
   }
 }
@@ -124,6 +126,11 @@ void Runtime::applyPendingLoad(bool inBackground) {
   } catch (const ContentError& e) {
     log_.error(std::string("cannot load scene \"") + entry.name + "\": " + e.what());
     return;
+  } catch (const std::exception& e) {
+    // Whatever else a load throws stays in this frame too: the current scene goes on.
+    log_.error(std::string("cannot load scene \"") + entry.name + "\": " + entry.file + ": " +
+               e.what());
+    return;
   }
   world_.destroySceneObjects();
   activeIndex_ = index;
@@ -167,8 +174,8 @@ std::vector<ObjectRef> Runtime::build(const ObjectTree& tree, ObjectRef parent) 
               } else if constexpr (std::is_same_v<X, DescEvent>) {
                 BoundEvent out;
                 for (const auto& call : x)
-                  out.push_back(
-                      {toObject(call.target), call.target.slot, call.method, call.argument});
+                  out.push_back({call.operation ? ObjectRef{} : toObject(call.target),
+                                 call.target.slot, call.method, call.argument, call.operation});
                 return out;
               } else if constexpr (std::is_same_v<X, std::vector<DescRef>>) {
                 if (field->kind == FieldKind::ComponentList) {

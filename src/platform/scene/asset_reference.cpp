@@ -38,7 +38,7 @@ void AssetReferenceLoader::completePending(SceneContext& context) {
     TemplateRef t;
     try {
       t = context.content().loadTemplate(r.key);
-    } catch (const ContentError& e) {
+    } catch (const std::exception& e) {
       fail("cannot instantiate asset reference \"" + r.key + "\": " + e.what());
       continue;
     }

@@ -10,19 +10,22 @@
 
 namespace pa {
 
+struct ClassOperation;
 struct MethodInfo;
-class World;
+class SceneContext;
 
-// One designer-bound call: a method of a component, by name, with an optional integer.
+// One designer-bound call: a method of a component, by name, with an optional integer; or a
+// class-level operation, which needs no object and so outlives every copy of the class.
 struct BoundCall {
   ObjectRef object;
   std::uint32_t slot = 0;
   const MethodInfo* method = nullptr;
   std::optional<std::int32_t> argument;
+  const ClassOperation* operation = nullptr;
 };
 using BoundEvent = std::vector<BoundCall>;
 
 // Calls the bound methods of an event in order, skipping targets that no longer exist.
-void invoke(const BoundEvent& event, World& world);
+void invoke(const BoundEvent& event, SceneContext& context);
 
 }  // namespace pa

@@ -4,17 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/content_json.h"
 #include "platform/scene/content_loader.h"
 
 namespace pa {
 
 BuildList BuildList::parse(const std::string& text, const std::string& file) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file + ": not valid JSON: " + e.what());
-  }
+  const nlohmann::json doc = parseContentJson(text, file);
   if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
     throw ContentError(file + ": expected {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}");
   std::vector<BuildEntry> entries;

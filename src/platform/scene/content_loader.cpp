@@ -1,5 +1,6 @@
 #include "platform/scene/content_loader.h"
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/content_json.h"
 #include "platform/scene/registry.h"
 
 namespace pa {
@@ -32,14 +34,17 @@ struct Where {
 };
 
 float number(const json& v, const Where& w, const char* what) {
-  if (!v.is_number()) w.fail(std::string("expected ") + what + ", got " + v.dump());
-  return v.get<float>();
+  if (!v.is_number()) w.fail(std::string("expected ") + what + ", got " + quoteJson(v));
+  const double d = v.get<double>();
+  if (!(std::abs(d) <= std::numeric_limits<float>::max()))
+    w.fail(std::string("expected ") + what + ", got " + quoteJson(v) + ", too large");
+  return static_cast<float>(d);
 }
 
 std::vector<float> numbers(const json& v, std::size_t minCount, std::size_t maxCount,
                            const Where& w, const char* what) {
   if (!v.is_array() || v.size() < minCount || v.size() > maxCount)
-    w.fail(std::string("expected ") + what + ", got " + v.dump());
+    w.fail(std::string("expected ") + what + ", got " + quoteJson(v));
   std::vector<float> out;
   for (const auto& e : v) out.push_back(number(e, w, what));
   return out;
@@ -56,17 +61,17 @@ Vec3 vec3(const json& v, const Where& w) {
 }
 
 std::int32_t int32(const json& v, const Where& w) {
-  if (!v.is_number_integer()) w.fail("expected a 32-bit integer, got " + v.dump());
+  if (!v.is_number_integer()) w.fail("expected a 32-bit integer, got " + quoteJson(v));
   const auto i = v.get<std::int64_t>();
   if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::numeric_limits<std::int32_t>::max())
-    w.fail("integer out of 32-bit range: " + v.dump());
+    w.fail("integer out of 32-bit range: " + quoteJson(v));
   if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max())
-    w.fail("integer out of 32-bit range: " + v.dump());
+    w.fail("integer out of 32-bit range: " + quoteJson(v));
   return static_cast<std::int32_t>(i);
 }
 
 const std::string& text(const json& v, const Where& w, const char* what) {
-  if (!v.is_string()) w.fail(std::string("expected ") + what + ", got " + v.dump());
+  if (!v.is_string()) w.fail(std::string("expected ") + what + ", got " + quoteJson(v));
   return v.get_ref<const std::string&>();
 }
 
@@ -80,7 +85,7 @@ struct TreeBuilder {
 
   int add(const json& obj, const std::string& parentPath, const Where& where) {
     Where w = where;
-    if (!obj.is_object()) w.fail("an object must be a JSON object, got " + obj.dump());
+    if (!obj.is_object()) w.fail("an object must be a JSON object, got " + quoteJson(obj));
     if (!obj.contains("name")) w.fail("an object without a \"name\"");
     const std::string name = text(obj["name"], w, "a string name");
     if (name.empty() || name.find('/') != std::string::npos)
@@ -150,15 +155,22 @@ struct TreeBuilder {
   }
 
   // [{"target": path, "component": class, "method": name, "argument": n}, ...]: the method
-  // must exist on that class, and take an integer exactly when an argument is given.
-  DescEvent event(const json& value, const Where& w) const {
+  // must exist on that class, and take an integer exactly when an argument is given. A call
+  // {"class": class, "method": name} is a class-level operation of that class instead.
+  DescEvent event(const json& value, const Where& w, const Registry& registry) const {
     if (!value.is_array()) w.fail(std::string("expected ") + fieldKindName(FieldKind::Event));
     DescEvent out;
     for (const auto& call : value) {
       if (!call.is_object()) w.fail("each call must be an object");
+      const bool classLevel = call.contains("class");
       for (const auto& [key, v] : call.items())
-        if (key != "target" && key != "component" && key != "method" && key != "argument")
-          w.fail("unknown key \"" + key + "\" in a call");
+        if (key != "method" && key != "argument" &&
+            (classLevel ? key != "class" : key != "target" && key != "component"))
+          w.fail("unknown key \"" + key + "\" in a" + (classLevel ? " class-level" : "") + " call");
+      if (classLevel) {
+        out.push_back(operationCall(call, w, registry));
+        continue;
+      }
       for (const char* key : {"target", "component", "method"})
         if (!call.contains(key)) w.fail(std::string("a call needs \"") + key + "\"");
       const std::string& target = text(call["target"], w, "an object path");
@@ -179,6 +191,21 @@ struct TreeBuilder {
       out.push_back({{obj, *slot}, m, argument});
     }
     return out;
+  }
+
+  DescCall operationCall(const json& call, const Where& w, const Registry& registry) const {
+    if (!call.contains("method")) w.fail("a call needs \"method\"");
+    const std::string& cls = text(call["class"], w, "a class name");
+    const std::string& name = text(call["method"], w, "an operation name");
+    const ClassInfo* info = registry.find(cls);
+    if (!info) w.fail("unknown class \"" + cls + "\" in a call");
+    const ClassOperation* op = info->operation(name);
+    if (!op) w.fail(cls + " has no class-level operation \"" + name + "\" to call");
+    std::optional<std::int32_t> argument;
+    if (call.contains("argument")) argument = int32(call["argument"], w);
+    if (op->takesInt && !argument) w.fail(cls + "." + name + " needs an integer \"argument\"");
+    if (!op->takesInt && argument) w.fail(cls + "." + name + " takes no argument");
+    return {{}, nullptr, argument, op};
   }
 
   DescRef findComponent(const std::string& ref, const FieldInfo& f, const Where& w) const {
@@ -244,13 +271,7 @@ TemplateRef ContentLoader::loadTemplate(const std::string& file) {
 }
 
 ObjectTree ContentLoader::parseTree(const std::string& textIn, const std::string& file) {
-  json doc;
-  try {
-    doc = json::parse(textIn);
-  } catch (const json::parse_error& e) {
-    throw ContentError(file + ": not valid JSON: " + e.what());
-  }
-  return parseJson(doc, file);
+  return parseJson(parseContentJson(textIn, file), file);
 }
 
 std::shared_ptr<const void> ContentLoader::asset(const FieldInfo& f, const json& value,
@@ -305,7 +326,7 @@ ObjectTree ContentLoader::parseJson(const json& doc, const std::string& file) {
         DescValue v;
         switch (f->kind) {
           case FieldKind::Bool:
-            if (!value.is_boolean()) w.fail("expected true or false, got " + value.dump());
+            if (!value.is_boolean()) w.fail("expected true or false, got " + quoteJson(value));
             v = value.get<bool>();
             break;
           case FieldKind::Int:
@@ -375,7 +396,7 @@ ObjectTree ContentLoader::parseJson(const json& doc, const std::string& file) {
             break;
           }
           case FieldKind::Event:
-            v = b.event(value, w);
+            v = b.event(value, w, registry_);
             break;
           case FieldKind::Asset:
             v = isNull ? std::shared_ptr<const void>{} : asset(*f, value, &w);

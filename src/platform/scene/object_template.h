@@ -30,11 +30,13 @@ struct DescRef {
 using Paths = std::vector<std::vector<Vec2>>;
 
 struct MethodInfo;
+struct ClassOperation;
 // A designer-bound call in a description: the target component and the method to call.
 struct DescCall {
   DescRef target;
   const MethodInfo* method = nullptr;
   std::optional<std::int32_t> argument;
+  const ClassOperation* operation = nullptr;  // instead of a target and a method
 };
 using DescEvent = std::vector<DescCall>;
 using TemplateRef = std::shared_ptr<const ObjectTemplate>;

@@ -66,6 +66,12 @@ const MethodInfo* ClassInfo::method(std::string_view n) const {
   return nullptr;
 }
 
+const ClassOperation* ClassInfo::operation(std::string_view n) const {
+  for (const auto& o : operations)
+    if (o.name == n) return &o;
+  return nullptr;
+}
+
 void Registry::insert(std::string name, std::unique_ptr<ClassInfo> info) {
   if (!classes_.emplace(name, std::move(info)).second)
     throw std::logic_error("class registered twice: " + name);

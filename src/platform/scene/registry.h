@@ -26,6 +26,7 @@
 namespace pa {
 
 class ContentLoader;
+class Runtime;
 class World;
 
 enum class FieldKind {
@@ -79,17 +80,26 @@ struct MethodInfo {
   std::function<void(Component&, std::int32_t)> call;
 };
 
+// A class-level operation: called on the runtime, with no object of the class needed.
+struct ClassOperation {
+  std::string name;
+  bool takesInt = false;
+  std::function<void(Runtime&, std::int32_t)> call;
+};
+
 struct ClassInfo {
   std::string name;
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  std::vector<ClassOperation> operations;
   // One instance, never part of a scene: lets the scene check test a component reference's
   // type before anything is built.
   std::unique_ptr<Component> prototype;
 
   const FieldInfo* field(std::string_view n) const;
   const MethodInfo* method(std::string_view n) const;
+  const ClassOperation* operation(std::string_view n) const;
 };
 
 namespace detail {
@@ -232,6 +242,16 @@ class ClassBuilder {
   requires std::is_base_of_v<C, T> ClassBuilder& method(std::string name, void (C::*fn)(int)) {
     info_.methods.push_back({std::move(name), true,
                              [fn](Component& c, std::int32_t a) { (static_cast<T&>(c).*fn)(a); }});
+    return *this;
+  }
+  ClassBuilder& operation(std::string name, void (*fn)(Runtime&)) {
+    info_.operations.push_back(
+        {std::move(name), false, [fn](Runtime& runtime, std::int32_t) { fn(runtime); }});
+    return *this;
+  }
+  ClassBuilder& operation(std::string name, void (*fn)(Runtime&, int)) {
+    info_.operations.push_back(
+        {std::move(name), true, [fn](Runtime& runtime, std::int32_t a) { fn(runtime, a); }});
     return *this;
   }
 

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -47,6 +49,8 @@ constexpr const char* kUpsert =
 constexpr int kBusyTimeoutMs = 1000;
 
 constexpr const char* kNotKept = "; settings will not be kept after this run";
+constexpr const char* kReadButNotKept =
+    "; the stored settings are read, but changes will not be kept after this run";
 
 struct Column {
   std::string name;
@@ -99,10 +103,26 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 // Checks the layout of the settings table, if there is one. Returns what is wrong, or nothing;
 // `rc` is left at the result of the queries.
 std::optional<std::string> checkShape(sqlite3* db, bool& hasTable, int& rc) {
+  // SQLite's names are case-insensitive (in ASCII): "Settings" is the same table.
   std::vector<std::string> kinds;
-  rc = eachRow(db, "SELECT type FROM sqlite_schema WHERE name = 'settings'",
-               [&](sqlite3_stmt* s) { kinds.push_back(columnText(s, 0)); });
-  hasTable = rc == SQLITE_OK && !kinds.empty();
+  std::vector<std::string> others;
+  rc = eachRow(db, "SELECT type, name, name = 'settings' COLLATE NOCASE FROM sqlite_schema",
+               [&](sqlite3_stmt* s) {
+                 if (sqlite3_column_int(s, 2))
+                   kinds.push_back(columnText(s, 0));
+                 else if (columnText(s, 1).rfind("sqlite_autoindex_settings_", 0) != 0)
+                   others.push_back(columnText(s, 0) + " '" + columnText(s, 1) + "'");
+               });
+  if (rc != SQLITE_OK) return std::nullopt;
+  hasTable = !kinds.empty();
+  // A store written by something else is set aside, never read as empty.
+  if (!others.empty()) {
+    std::string list;
+    for (std::size_t i = 0; i < others.size() && i < 3; ++i)
+      list += (i ? ", " : "") + others[i].substr(0, 60);
+    if (others.size() > 3) list += ", ...";
+    return "it holds what a settings store does not (" + list + ")";
+  }
   if (!hasTable) return std::nullopt;
   if (kinds.front() != "table") return "'settings' is a " + kinds.front() + ", not a table";
 
@@ -129,7 +149,28 @@ std::optional<std::string> checkShape(sqlite3* db, bool& hasTable, int& rc) {
   return "table 'settings' has the wrong columns (" + layout + ")";
 }
 
-OpenResult openDatabase(const fs::path& file) {
+// How a file is opened: for writing; for reading only (which still needs the log's shared-memory
+// index beside it, or room to make one); or as a file that nothing changes while it is open,
+// which needs nothing beside it and reads what the last clean close left in the file.
+enum class Access { Write, Read, ReadSharedIndex, Immutable };
+
+// A file: URI for `file` with `query`; the characters that URIs reserve are escaped.
+std::string fileUri(const fs::path& file, const char* query) {
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+      static const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?" + query;
+}
+
+OpenResult openDatabase(const fs::path& file, Access access = Access::Write) {
   using Status = OpenResult::Status;
   std::error_code ec;
   if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) {
@@ -137,7 +178,15 @@ OpenResult openDatabase(const fs::path& file) {
   }
 
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc =
+      access == Access::Write
+          ? sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+          : sqlite3_open_v2(
+                fileUri(file, access == Access::Read              ? "mode=ro"
+                              : access == Access::ReadSharedIndex ? "mode=ro&readonly_shm=1"
+                                                                  : "immutable=1")
+                    .c_str(),
+                &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   auto database = std::make_unique<SettingsDatabase>(raw);
   sqlite3* db = raw;
   auto error = [&](int code) {
@@ -261,13 +310,29 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& problem) {
 SqliteSettingsStore::SqliteSettingsStore(fs::path file, Report report)
     : file_(std::move(file)), report_(std::move(report)) {}
 
-SqliteSettingsStore::~SqliteSettingsStore() = default;
+SqliteSettingsStore::~SqliteSettingsStore() {
+  database_.reset();
+  if (lockFd_ >= 0) close(lockFd_);  // closing lets the lock go
+}
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& file,
                                                                Report report) {
   std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(file, std::move(report)));
   store->attach();
   return store;
+}
+
+// False only when another process holds the lock. A folder where the lock file cannot be made
+// (read-only, full) cannot be written by anyone, so there is nothing to guard.
+bool SqliteSettingsStore::lockFolder() {
+  const std::string lockFile = file_.string() + ".lock";
+  lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0) return true;
+  if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+  const bool held = errno == EWOULDBLOCK;
+  close(lockFd_);
+  lockFd_ = -1;
+  return !held;
 }
 
 void SqliteSettingsStore::attach() {
@@ -284,9 +349,31 @@ void SqliteSettingsStore::attach() {
     return;
   }
 
+  // Stored progress is read even where it cannot be written: by a second running copy, or from
+  // a read-only or full disk.
+  auto readOnly = [&](const std::string& why) {
+    OpenResult opened = openDatabase(file_, Access::Read);
+    if (opened.status != Status::Ok) opened = openDatabase(file_, Access::ReadSharedIndex);
+    if (opened.status != Status::Ok) opened = openDatabase(file_, Access::Immutable);
+    if (opened.status != Status::Ok) {
+      tell("Cannot open settings file " + name + ": " + why + kNotKept);
+      return;
+    }
+    for (const auto& [key, value] : opened.values) cache_.setInt(key, value);
+    tell("Settings file " + name + " " + why + kReadButNotKept);
+  };
+  if (!lockFolder()) {
+    readOnly("is in use by another running copy of the game");
+    return;
+  }
+
   OpenResult opened = openDatabase(file_);
   if (opened.status == Status::Failed) {
-    tell("Cannot open settings file " + name + ": " + opened.problem + kNotKept);
+    if (fs::is_regular_file(file_, ec)) {
+      readOnly("cannot be written (" + opened.problem + ")");
+    } else {
+      tell("Cannot open settings file " + name + ": " + opened.problem + kNotKept);
+    }
     return;
   }
   if (opened.status == Status::Damaged) {
@@ -309,52 +396,80 @@ void SqliteSettingsStore::attach() {
 
   for (const auto& [key, value] : opened.values) cache_.setInt(key, value);
   if (opened.readOnly) {
-    tell("Settings file " + name + " is read-only" + kNotKept);
+    tell("Settings file " + name + " is read-only" + kReadButNotKept);
     return;
   }
   database_ = std::move(opened.database);
 }
 
 void SqliteSettingsStore::setInt(std::string_view key, std::int32_t value) {
-  bool unchanged = cache_.hasKey(key) && cache_.getInt(key, 0) == value;
-  cache_.setInt(key, value);
-  bool pending = unsaved_.find(key) != unsaved_.end();
-  if (!database_ || (unchanged && !pending)) return;
-  if (!save(key, value)) {
-    if (!pending) unsaved_.emplace(key);
-    return;
-  }
-  if (pending) unsaved_.erase(unsaved_.find(key));
-  saveUnsaved();
+  write({{key, value}});
 }
 
-// Each call is one statement in autocommit mode, i.e. its own transaction, committed (and synced)
-// when the step returns.
-bool SqliteSettingsStore::save(std::string_view key, std::int32_t value) {
+void SqliteSettingsStore::setInts(std::initializer_list<SettingWrite> writes) {
+  write(writes);
+}
+
+void SqliteSettingsStore::write(std::initializer_list<SettingWrite> writes) {
+  for (const SettingWrite& w : writes) {
+    const bool unchanged = cache_.hasKey(w.key) && cache_.getInt(w.key, 0) == w.value;
+    cache_.setInt(w.key, w.value);
+    if (!unchanged) unsaved_.emplace(w.key);
+  }
+  if (!database_ || unsaved_.empty()) return;
+  // Earlier failed writes go with this one; the keys live in unsaved_ until the commit is done.
+  std::vector<SettingWrite> all;
+  for (const SettingWrite& w : writes) all.push_back({w.key, cache_.getInt(w.key, 0)});
+  for (const std::string& key : unsaved_) {
+    bool given = false;
+    for (const SettingWrite& w : writes) given = given || w.key == key;
+    if (!given) all.push_back({key, cache_.getInt(key, 0)});
+  }
+  if (commit(all)) unsaved_.clear();
+}
+
+// One write is one statement in autocommit mode; several are one explicit transaction. Either
+// way the commit is synced when the last step returns.
+bool SqliteSettingsStore::commit(const std::vector<SettingWrite>& writes) {
+  sqlite3* db = database_->db;
+  const bool several = writes.size() > 1;
+  int rc = SQLITE_DONE;
+  if (several &&
+      (rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    reportFailure(rc);
+    return false;
+  }
+  bool ok = true;
+  for (const SettingWrite& w : writes) {
+    if (!(ok = step(w.key, w.value, rc))) break;
+  }
+  if (ok && several) ok = (rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr)) == SQLITE_OK;
+  if (!ok) {
+    reportFailure(rc);
+    if (several && !sqlite3_get_autocommit(db))
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  return ok;
+}
+
+bool SqliteSettingsStore::step(std::string_view key, std::int32_t value, int& rc) {
   sqlite3_stmt* upsert = database_->upsert;
-  int rc = key.size() > INT_MAX ? SQLITE_TOOBIG
-                                : sqlite3_bind_text(upsert, 1, key.empty() ? "" : key.data(),
-                                                    static_cast<int>(key.size()), SQLITE_STATIC);
+  rc = key.size() > INT_MAX ? SQLITE_TOOBIG
+                            : sqlite3_bind_text(upsert, 1, key.empty() ? "" : key.data(),
+                                                static_cast<int>(key.size()), SQLITE_STATIC);
   if (rc == SQLITE_OK) rc = sqlite3_bind_int(upsert, 2, value);
   if (rc == SQLITE_OK) rc = sqlite3_step(upsert);
   sqlite3_reset(upsert);
   sqlite3_clear_bindings(upsert);
-  if (rc == SQLITE_DONE) return true;
+  return rc == SQLITE_DONE;
+}
 
+void SqliteSettingsStore::reportFailure(int rc) {
   // Per kind of failure, not per write: a full disk would otherwise report every frame.
   if (reportedFailures_.insert(rc & 0xff).second) {
     tell("Cannot save settings to " + file_.string() + ": " + sqlite3_errstr(rc) + " (" +
          sqlite3_errmsg(database_->db) +
          "); changes are kept for this run, further failures of this kind are not reported");
-  }
-  return false;
-}
-
-void SqliteSettingsStore::saveUnsaved() {
-  while (!unsaved_.empty()) {
-    auto it = unsaved_.begin();
-    if (!save(*it, cache_.getInt(*it, 0))) return;
-    unsaved_.erase(it);
   }
 }
 

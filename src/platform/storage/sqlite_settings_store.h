@@ -3,8 +3,12 @@
 // Reads are served from a copy loaded at open; every write is committed to disk before setInt
 // returns, so it survives the game being killed at any moment. A file that cannot be trusted (not
 // a database, corrupted, a table of another layout) is moved aside and replaced by an empty store.
-// When the disk cannot be used at all the store keeps working in memory so the game runs on.
-// Problems are told to the report callback as one readable line each; nothing here throws.
+// One running game owns the file: the store holds an exclusive lock on "<file>.lock", and a second
+// copy of the game reads the stored values but keeps its own changes in memory, so that it never
+// writes over the first one's progress from its older copy of them. A file that can be read but
+// not written (a read-only or full disk) is read the same way. When the disk cannot be used at all
+// the store keeps working in memory so the game runs on. Problems are told to the report callback
+// as one readable line each; nothing here throws.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +18,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/settings_store.h"
 
@@ -39,6 +44,7 @@ class SqliteSettingsStore final : public SettingsStore {
     return cache_.getInt(key, defaultValue);
   }
   void setInt(std::string_view key, std::int32_t value) override;
+  void setInts(std::initializer_list<SettingWrite> writes) override;
 
   // False when the store works in memory only: nothing written now outlives the run.
   bool isPersistent() const { return database_ != nullptr; }
@@ -47,8 +53,12 @@ class SqliteSettingsStore final : public SettingsStore {
  private:
   SqliteSettingsStore(std::filesystem::path file, Report report);
   void attach();
-  bool save(std::string_view key, std::int32_t value);
-  void saveUnsaved();
+  bool lockFolder();
+  // Commits the writes (with every earlier unsaved one) in one transaction.
+  void write(std::initializer_list<SettingWrite> writes);
+  bool commit(const std::vector<SettingWrite>& writes);
+  bool step(std::string_view key, std::int32_t value, int& rc);
+  void reportFailure(int rc);
   void tell(const std::string& text) const;
 
   std::filesystem::path file_;
@@ -59,6 +69,7 @@ class SqliteSettingsStore final : public SettingsStore {
   std::set<std::string, std::less<>> unsaved_;
   // Primary SQLite result codes of write failures already reported.
   std::set<int> reportedFailures_;
+  int lockFd_ = -1;
 };
 
 }  // namespace pa

@@ -16,7 +16,7 @@ void RepeatingCall::onFrame() {
   if (context().time() < next_) return;
   next_ += interval;
   if (next_ <= context().time()) next_ = context().time() + interval;
-  invoke(onTime, context().world());
+  invoke(onTime, context());
 }
 
 void SceneLoader::load() {

@@ -37,7 +37,7 @@ ScreenRect UiElement::screenRect() const {
 
 bool Button::click() {
   if (!interactable || !enabled() || !object().activeInHierarchy()) return false;
-  invoke(onClick, context().world());
+  invoke(onClick, context());
   // A handler may add or remove handlers; run the ones present at the click.
   const auto handlers = listeners_;
   for (const auto& h : handlers) h();

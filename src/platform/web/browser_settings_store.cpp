@@ -11,6 +11,7 @@ namespace pa {
 namespace {
 
 constexpr const char* kPrefix = "puzzle-atlas/";
+constexpr const char* kJournal = "puzzle-atlas-journal";
 
 // The bodies below are JavaScript, which the C++ formatter would break.
 // clang-format off
@@ -45,6 +46,33 @@ EM_JS(int, pa_storage_write, (const char* key, int value), {
   }
 });
 
+// Stores [key, value] pairs (a JSON array, in order) as one journal item, then each pair, then
+// drops the journal; false when the storage refused a write.
+EM_JS(int, pa_storage_write_all, (const char* journal, const char* pairs), {
+  try {
+    const storage = window.localStorage;
+    const text = UTF8ToString(pairs);
+    storage.setItem(UTF8ToString(journal), text);
+    for (const pair of JSON.parse(text)) storage.setItem(pair[0], String(pair[1]));
+    storage.removeItem(UTF8ToString(journal));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+// Finishes a journal left by a page closed half-way through its pairs.
+EM_JS(void, pa_storage_finish_journal, (const char* journal), {
+  try {
+    const storage = window.localStorage;
+    const text = storage.getItem(UTF8ToString(journal));
+    if (text === null) return;
+    for (const pair of JSON.parse(text)) storage.setItem(pair[0], String(pair[1]));
+    storage.removeItem(UTF8ToString(journal));
+  } catch (e) {
+  }
+});
+
 // Asks the browser not to clear the storage under pressure (it may say no; nothing waits).
 EM_JS(void, pa_storage_ask_persistent, (), {
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
@@ -56,6 +84,7 @@ EM_JS(void, pa_storage_ask_persistent, (), {
 std::unique_ptr<BrowserSettingsStore> BrowserSettingsStore::open(Report report) {
   std::unique_ptr<BrowserSettingsStore> store(new BrowserSettingsStore(std::move(report)));
   pa_storage_ask_persistent();
+  pa_storage_finish_journal(kJournal);
   char* text = pa_storage_read_all(kPrefix);
   if (!text) {
     store->report_(
@@ -93,12 +122,24 @@ std::int32_t BrowserSettingsStore::getInt(std::string_view key, std::int32_t def
 void BrowserSettingsStore::setInt(std::string_view key, std::int32_t value) {
   values_.insert_or_assign(std::string(key), value);
   const std::string stored = kPrefix + std::string(key);
-  if (!pa_storage_write(stored.c_str(), value) && !writeFailed_) {
-    writeFailed_ = true;
-    report_(
-        "settings: the browser's storage refused a write (full or turned off); progress "
-        "is kept for this visit only");
+  if (!pa_storage_write(stored.c_str(), value)) refused();
+}
+
+void BrowserSettingsStore::setInts(std::initializer_list<SettingWrite> writes) {
+  nlohmann::json pairs = nlohmann::json::array();
+  for (const SettingWrite& w : writes) {
+    values_.insert_or_assign(std::string(w.key), w.value);
+    pairs.push_back({kPrefix + std::string(w.key), w.value});
   }
+  if (!pa_storage_write_all(kJournal, pairs.dump().c_str())) refused();
+}
+
+void BrowserSettingsStore::refused() {
+  if (writeFailed_) return;
+  writeFailed_ = true;
+  report_(
+      "settings: the browser's storage refused a write (full or turned off); progress "
+      "is kept for this visit only");
 }
 
 }  // namespace pa

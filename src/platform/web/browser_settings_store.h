@@ -25,9 +25,14 @@ class BrowserSettingsStore final : public SettingsStore {
   bool hasKey(std::string_view key) const override;
   std::int32_t getInt(std::string_view key, std::int32_t defaultValue) const override;
   void setInt(std::string_view key, std::int32_t value) override;
+  // Local storage has no transactions: the pairs are first stored as one item, a journal that
+  // the next open finishes when the page was closed half-way through the pairs.
+  void setInts(std::initializer_list<SettingWrite> writes) override;
 
  private:
   explicit BrowserSettingsStore(Report report) : report_(std::move(report)) {}
+
+  void refused();
 
   Report report_;
   std::map<std::string, std::int32_t, std::less<>> values_;

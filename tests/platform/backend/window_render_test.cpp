@@ -10,10 +10,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include <stb/stb_image.h>
-
 #include "gl_test_context.h"
 #include "platform/backend/offscreen_target.h"
+#include "platform/media/png_image.h"
 #include "platform/media/renderers.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
@@ -227,11 +226,10 @@ TEST_F(WindowRender, MatchesTheReferenceScreenshot) {
     ASSERT_TRUE(writeFramebufferPng(file, 640, 360));
     t.unbind();
   }
-  int w = 0, h = 0, n = 0;
-  stbi_uc* ref = stbi_load(file.c_str(), &w, &h, &n, 4);
-  ASSERT_NE(ref, nullptr) << "no reference picture " << file;
-  ASSERT_EQ(w, 640);
-  ASSERT_EQ(h, 360);
+  const RgbaImage picture = decodePngFile(file, file);
+  const std::uint8_t* ref = picture.rgba.data();
+  ASSERT_EQ(picture.width, 640);
+  ASSERT_EQ(picture.height, 360);
   // Renderers differ in the last bit of a blend and on edges: count pixels clearly off.
   int off = 0;
   for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
@@ -239,7 +237,6 @@ TEST_F(WindowRender, MatchesTheReferenceScreenshot) {
     for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(p.rgba[i + k]) - int(ref[i + k])));
     if (d > 24) ++off;
   }
-  stbi_image_free(ref);
   EXPECT_LT(off, 640 * 360 / 100) << off << " pixels differ from " << file;
 }
 
@@ -274,6 +271,36 @@ TEST(WindowRenderSprites, SpriteThatCannotBeDecodedIsReportedOnceAndLeftOut) {
   for (const LogLine& l : rt.log().lines())
     if (l.level == LogLine::Level::Error &&
         l.text.find("sprites/sprite.png: cannot decode the sprite") != std::string::npos)
+      ++reports;
+  EXPECT_EQ(reports, 1);
+}
+
+TEST(WindowRenderVideo, AClipWhoseFileGoesWhileItLoopsIsReportedOnceAndTheGameGoesOn) {
+  PA_NEED_GL_CONTEXT(window);
+  test::TempDir dir;
+  std::filesystem::copy(kFixtures / "content", dir.path(),
+                        std::filesystem::copy_options::recursive);
+  RuntimeOptions o;
+  o.contentRoot = dir.path();
+  Runtime rt(test::gameRegistry(), o);
+  ASSERT_TRUE(rt.loadSceneNow("Window board"));
+  GlRenderer renderer;
+  OffscreenTarget target(320, 180);
+  target.bind();
+  const ViewFit fit = fitView({320, 180}, {320, 180});
+  renderer.draw(rt, fit, {}, {320, 180});
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+    if (entry.path().extension() == ".ogv") std::filesystem::remove(entry.path());
+  // Past the end of the 1-second clip, it is read again from the start.
+  for (int i = 0; i < 90; ++i) {
+    rt.frame();
+    renderer.draw(rt, fit, {}, {320, 180});
+  }
+  target.unbind();
+  int reports = 0;
+  for (const LogLine& l : rt.log().lines())
+    if (l.level == LogLine::Level::Error &&
+        l.text.find("cannot show the video") != std::string::npos)
       ++reports;
   EXPECT_EQ(reports, 1);
 }

@@ -1,5 +1,6 @@
 // The shared generator's bounded draws and the tick-seeded generator.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include "platform/core/random.h"
 
@@ -61,8 +62,14 @@ TEST(SharedRandom, SameSeedRepeatsTheSequence) {
 TEST(TickSeededRandom, SameTickGivesTheSameDraws) {
   TickSeededRandom a(123456), b(123456);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(a.next(0, 1000), b.next(0, 1000));
-  SystemClock clock;
-  EXPECT_GE(clock.millisecondTicks(), 0);
+}
+
+TEST(SystemClock, TicksCountFromTheSystemsStartNotTheProgramsOnLinux) {
+  timespec boot{};
+  clock_gettime(CLOCK_BOOTTIME, &boot);
+  const auto expected = static_cast<std::uint32_t>(boot.tv_sec * 1000 + boot.tv_nsec / 1'000'000);
+  const auto ticks = static_cast<std::uint32_t>(SystemClock().millisecondTicks());
+  EXPECT_LE(ticks - expected, 1000u) << "ticks " << ticks << ", boot clock " << expected;
 }
 
 }  // namespace

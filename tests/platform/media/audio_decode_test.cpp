@@ -259,7 +259,7 @@ TEST_F(AudioDecode, CommentHeaderLengthsBeyondThePacketAreRefused) {
     write(c.file, setWord(c.at, c.value));
     const std::string error = loadError(c.file);
     EXPECT_THAT(error, HasSubstr(c.file));
-    EXPECT_THAT(error, HasSubstr("comment header"));
+    EXPECT_THAT(error, HasSubstr("damaged Vorbis header"));
   }
   // The same edit with its own value changes nothing.
   write("same.ogg", setWord(63, 1));
@@ -288,6 +288,17 @@ TEST_F(AudioDecode, DamagedHeaderBytesAreRefusedOrDecoded) {
         ASSERT_THAT(e.what(), HasSubstr("damaged.ogg")) << pageIndex << ":" << at;
       }
     }
+  }
+}
+
+// Damaged files that once crashed the game's earlier decoder while the scene loaded.
+TEST_F(AudioDecode, OggFilesThatOnceCrashedTheDecoderAreRefused) {
+  for (const char* name :
+       {"ogg-comment-page-cut-short-stb3674.ogg", "ogg-comment-page-cut-short-stb3676.ogg",
+        "ogg-vendor-length-stb3658.ogg"}) {
+    SCOPED_TRACE(name);
+    write("mx.ogg", test::fixtureBytes(std::string("reliability/") + name));
+    EXPECT_THAT(loadError("mx.ogg"), HasSubstr("mx.ogg: not a valid Ogg Vorbis stream"));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "ogg_page_edit.h"
+#include "platform/media/png_image.h"
 #include "platform/media/sprite.h"
 #include "platform/media/video.h"
 #include "platform/scene/content_loader.h"
@@ -47,7 +48,7 @@ TEST_F(Media, SpriteRecordsNamePathAndSize) {
     const char* file;
     int width, height;
   };
-  for (const Case& c : {Case{"sprite.png", 5, 3}, Case{"sprite.jpg", 7, 4}}) {
+  for (const Case& c : {Case{"sprite.png", 5, 3}}) {
     SCOPED_TRACE(c.file);
     write(c.file, test::fixtureBytes(c.file));
     const Asset<Sprite> s = Sprite::load(content_, c.file);
@@ -68,10 +69,15 @@ TEST_F(Media, BadSpriteFilesAreNamedWithTheReason) {
   const Case cases[] = {
       {"missing.png", std::nullopt, "no such image file"},
       {"folder.png", std::nullopt, "no such image file"},
-      {"empty.png", "", "not a readable image"},
-      {"notes.png", "a text file, not a picture\n", "not a readable image"},
-      {"cut.png", test::fixtureBytes("sprite.png").substr(0, 20), "not a readable image"},
-      {"clip.png", test::fixtureBytes("clip.ogv"), "not a readable image"},
+      {"empty.png", "", "not a PNG image"},
+      {"notes.png", "a text file, not a picture\n", "not a PNG image"},
+      {"cut.png", test::fixtureBytes("sprite.png").substr(0, 20), "not a readable PNG image"},
+      {"clip.png", test::fixtureBytes("clip.ogv"), "not a PNG image"},
+      {"photo.png", test::fixtureBytes("sprite.jpg"), "not a PNG image"},
+      {"huffman.png", test::fixtureBytes("reliability/sprite-jpeg-huffman-stbi1990.png"),
+       "not a PNG image"},
+      {"huge.png", test::fixtureBytes("reliability/sprite-100000x3.png"),
+       "100000x3 pixels; sprites may be at most 8192"},
       {"../outside.png", std::nullopt, "climbs out of the content folder"},
       {"/etc/hostname", std::nullopt, "must be a path inside the content folder"},
   };
@@ -81,6 +87,29 @@ TEST_F(Media, BadSpriteFilesAreNamedWithTheReason) {
     const std::string error = loadError<Sprite>(c.file);
     EXPECT_THAT(error, HasSubstr(c.file));
     EXPECT_THAT(error, HasSubstr(c.reason));
+  }
+}
+
+TEST_F(Media, SpritePixelsDecodeToRgbaOrAreRefusedNamingTheFile) {
+  const std::string png = test::fixtureBytes("sprite.png");
+  const RgbaImage image = decodePng(png, "sprite.png");
+  EXPECT_EQ(image.width, 5);
+  EXPECT_EQ(image.height, 3);
+  EXPECT_EQ(image.rgba.size(), 5u * 3 * 4);
+  // Once undefined behaviour in the renderer's decode of a damaged file.
+  EXPECT_THAT(
+      [] {
+        try {
+          decodePng(test::fixtureBytes("reliability/sprite-png-getn-null-stbi1663.png"), "n.png");
+        } catch (const ContentError& e) {
+          return std::string(e.what());
+        }
+        return std::string("decoded");
+      }(),
+      HasSubstr("n.png: "));
+  // Cut anywhere before its closing 12-byte IEND chunk, the picture is incomplete.
+  for (std::size_t n = 0; n < png.size() - 12; ++n) {
+    EXPECT_THROW(decodePng(png.substr(0, n), "cut.png"), ContentError) << n;
   }
 }
 

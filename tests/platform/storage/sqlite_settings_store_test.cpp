@@ -290,6 +290,11 @@ const Damage kDamages[] = {
               "VALUES ('volume', 0.5)");
      },
      "wrong columns (name TEXT, amount REAL)"},
+    {"tables of another program",
+     [](const fs::path& file) {
+       runSql(file, "CREATE TABLE prefs (k TEXT, v INTEGER); INSERT INTO prefs VALUES ('a', 1)");
+     },
+     "holds what a settings store does not (table 'prefs')"},
     {"value that is no 32-bit integer",
      [](const fs::path& file) {
        runSql(file,

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# The damaged files and bad environments that once crashed the game or hid stored progress,
+# played through the built program: each must end in one clear line and the game going on (or
+# exiting 2 where there is nothing to play), never in a crash or a sanitizer report.
+#   reliability_test.sh PROGRAM SOURCE_DIR
+set -u
+program=$1
+source_dir=$2
+fixtures=$source_dir/tests/platform/fixtures/reliability
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+passed=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# A content folder of links to the shipped one, with FILE (content-relative) replaced by SOURCE.
+content_with() {
+  local dir=$work/content-$RANDOM$RANDOM
+  cp -rs "$source_dir/content" "$dir"
+  while [ $# -ge 2 ]; do
+    rm -f "$dir/$1"
+    cp "$2" "$dir/$1"
+    shift 2
+  done
+  echo "$dir"
+}
+
+# expect NAME EXPECTED_CODE PATTERN -- COMMAND...: runs COMMAND; its exit code must be
+# EXPECTED_CODE (any code below 128 when "-"), and its output must match PATTERN.
+expect() {
+  local name=$1 code=$2 pattern=$3
+  shift 4
+  local out rc
+  out=$("$@" 2>&1)
+  rc=$?
+  if [ "$rc" -ge 128 ] || { [ "$code" != - ] && [ "$rc" -ne "$code" ]; }; then
+    fail "$name: exit code $rc"
+    echo "$out" | tail -n 20
+  elif echo "$out" | grep -q -E 'ERROR: AddressSanitizer|runtime error:'; then
+    fail "$name: sanitizer report"
+    echo "$out" | grep -m 5 -E 'ERROR|runtime error|#[0-9]'
+  elif ! echo "$out" | grep -q -E "$pattern"; then
+    fail "$name: no line matching /$pattern/"
+    echo "$out" | tail -n 20
+  else
+    passed=$((passed + 1))
+  fi
+}
+
+headless() { "$program" --headless --data-dir "$work/data-$RANDOM$RANDOM" "$@"; }
+
+# Content files.
+dir=$(content_with scenes/menu.json "$fixtures/scene-number-overflow.json")
+expect "scene number overflow" 2 'scenes/menu.json: not valid JSON.*number overflow' -- \
+  headless --content "$dir" --frames 3
+dir=$(content_with build_list.json "$fixtures/build-list-number-overflow.json")
+expect "build list number overflow" 2 'build_list.json: not valid JSON.*number overflow' -- \
+  headless --content "$dir" --frames 3
+dir=$(content_with settings/build_settings.json "$fixtures/build-settings-number-overflow.json")
+expect "build settings number overflow" 0 \
+  'build settings unavailable: settings/build_settings.json: not valid JSON' -- \
+  headless --content "$dir" --scene Menu --frames 3
+dir=$(content_with quiz/categories/spoken_names.json "$fixtures/quiz-number-overflow.json")
+expect "quiz number overflow" 2 'quiz/categories/spoken_names.json: not valid JSON' -- \
+  headless --content "$dir" --scene GameScene --frames 3
+python3 "$source_dir/tests/platform/fixtures/reliability/make_nested.py" "$work/nested" >/dev/null
+for nested in scene-children-nested-20000.json scene-position-nested-100000.json; do
+  dir=$(content_with scenes/menu.json "$work/nested/$nested")
+  expect "$nested" 2 'scenes/menu.json: arrays and objects nest deeper than 100 levels' -- \
+    headless --content "$dir" --frames 3
+done
+for ogg in "$fixtures"/ogg-*.ogg; do
+  dir=$(content_with quiz/media/spoken_names/mx.ogg "$ogg")
+  expect "$(basename "$ogg")" 2 'quiz/media/spoken_names/mx.ogg: not a valid Ogg Vorbis stream' -- \
+    headless --content "$dir" --scene GameScene --frames 3
+done
+dir=$(content_with sprites/sound_on.png "$fixtures/sprite-jpeg-huffman-stbi1990.png")
+expect "jpeg as a sprite" 2 'sprites/sound_on.png: not a PNG image' -- \
+  headless --content "$dir" --scene Menu --frames 3
+# Drawn in a window: only where there is a display (the Xvfb stage of scripts/test).
+if [ -n "${DISPLAY:-}" ]; then
+  dir=$(content_with sprites/sound_on.png "$fixtures/sprite-png-getn-null-stbi1663.png")
+  expect "damaged png drawn" 0 'sprites/sound_on.png' -- \
+    "$program" --screenshot "$work/shot.png" --size 320x180 --content "$dir" --scene Menu \
+    --data-dir "$work/data-shot"
+fi
+
+# Stored settings.
+query=$work/query.driver
+printf 'query setting LevelCleared\nquery setting LevelClearedCount\n' >"$query"
+for db in settings-table-name-case.db settings-fuzz-schema-name-sEttings.db; do
+  mkdir -p "$work/$db"
+  cp "$fixtures/$db" "$work/$db/settings.db"
+  chmod u+w "$work/$db/settings.db"
+done
+expect "table name in another case" 0 '"key":"LevelCleared".*"value":86' -- \
+  "$program" --headless --script "$query" --frames 0 --data-dir "$work/settings-table-name-case.db"
+expect "fuzzed schema name" 0 '"key":"LevelCleared"' -- \
+  "$program" --headless --script "$query" --frames 0 \
+  --data-dir "$work/settings-fuzz-schema-name-sEttings.db"
+
+# A write lock held by another program for longer than the game waits: one line, and the game
+# plays the whole chain.
+locked=$work/locked
+"$program" --headless --script "$query" --frames 0 --data-dir "$locked" >/dev/null
+python3 - "$locked/settings.db" <<'PY' &
+import sqlite3, sys, time
+c = sqlite3.connect(sys.argv[1], isolation_level=None)
+c.execute("BEGIN IMMEDIATE")
+c.execute("INSERT OR REPLACE INTO settings VALUES ('lock', 1)")
+time.sleep(3)
+c.execute("COMMIT")
+PY
+holder=$!
+sleep 0.5
+expect "locked store" 0 '"error":"Cannot save settings.*database is locked' -- \
+  "$program" --headless --autoplay --seed 1 --data-dir "$locked"
+wait "$holder"
+out=$("$program" --headless --script "$query" --frames 0 --data-dir "$locked")
+echo "$out" | grep -q '"value":100' || fail "locked store: the chain's progress was not saved: $out"
+
+# Two copies over one data folder: the second says so and never lowers what the first stores.
+two=$work/two
+"$program" --headless --autoplay --seed 1 --data-dir "$two" >"$work/a.out" 2>&1 &
+first=$!
+for _ in $(seq 100); do [ -e "$two/settings.db.lock" ] && break; sleep 0.1; done
+expect "second copy" 0 'in use by another running copy' -- \
+  "$program" --headless --autoplay --seed 1 --data-dir "$two"
+wait "$first" || fail "first copy exited $?"
+out=$("$program" --headless --script "$query" --frames 0 --data-dir "$two")
+echo "$out" | grep -q '"value":100' || fail "two copies: LevelCleared is not 100: $out"
+echo "$out" | grep -q '"value":50' || fail "two copies: LevelClearedCount is not 50: $out"
+
+# A read-only data folder and a full disk: stored progress is read, changes are not kept.
+ro=$work/readonly
+"$program" --headless --autoplay --seed 1 --data-dir "$ro" >/dev/null
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 755 "$work"
+  as_reader=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+else
+  chmod a-w "$ro"
+  as_reader=()
+fi
+expect "read-only folder" 0 'changes will not be kept' -- \
+  "${as_reader[@]}" "$program" --headless --script "$query" --frames 0 --data-dir "$ro"
+out=$("${as_reader[@]}" "$program" --headless --script "$query" --frames 0 --data-dir "$ro" 2>&1)
+echo "$out" | grep -q '"value":100' || fail "read-only folder: stored progress not read: $out"
+chmod u+w "$ro"
+expect "full disk" 0 'changes will not be kept' -- \
+  bash -c 'ulimit -f 0; trap "" XFSZ; exec "$@"' - "$program" --headless --script "$query" \
+  --frames 0 --data-dir "$ro"
+out=$(bash -c 'ulimit -f 0; trap "" XFSZ; exec "$@"' - "$program" --headless --script "$query" \
+  --frames 0 --data-dir "$ro" 2>&1)
+echo "$out" | grep -q '"value":100' || fail "full disk: stored progress not read: $out"
+
+echo "$passed passed, $failures failed"
+[ "$failures" -eq 0 ]
