@@ -46,17 +46,23 @@ const firefoxPrefs = {
   "browser.safebrowsing.phishing.enabled": false,
 };
 
+// Firefox writes a new profile at every start; on a busy machine its WebDriver session can take
+// longer to open than the driver waits. A start that fails (the driver then ends the browser)
+// is tried once more.
+async function launchFirefox() {
+  const options = {browser: "firefox", executablePath: env("PA_FIREFOX"), headless: false,
+                   extraPrefsFirefox: firefoxPrefs, protocolTimeout: 120000};
+  try {
+    return await modules("puppeteer-core").launch(options);
+  } catch (e) {
+    console.log(`# firefox-esr did not start (${e.message.split("\n")[0]}); trying once more`);
+    return modules("puppeteer-core").launch(options);
+  }
+}
+
 // Only loopback is reachable here: the browser is kept from calling home.
 export function launchBrowser() {
-  if (firefox) {
-    return modules("puppeteer-core").launch({
-      browser: "firefox",
-      executablePath: env("PA_FIREFOX"),
-      headless: false,
-      extraPrefsFirefox: firefoxPrefs,
-      protocolTimeout: 120000,
-    });
-  }
+  if (firefox) return launchFirefox();
   return modules("playwright-core").chromium.launch({
     executablePath: env("PA_CHROMIUM"),
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
