@@ -5,8 +5,8 @@
 // Two engines: headless chromium driven by playwright-core (the default), and firefox-esr driven
 // by puppeteer-core over WebDriver BiDi (PA_WEB_BROWSER=firefox), in a real window on the
 // display (Xvfb in the tests): without a display, firefox's headless mode gives a page no
-// WebGL. The helpers below hide where the two drivers differ; a test that uses a driver's page directly keeps to what
-// both offer (evaluate, touchscreen.tap, reload, screenshot).
+// WebGL. The helpers below hide where the two drivers differ; a test that uses a driver's page
+// directly keeps to what both offer (evaluate, touchscreen.tap, reload, screenshot).
 //
 // run.sh sets the environment: PA_WEB_URL (the served site), PA_WEB_SITE (its folder),
 // PA_WEB_MODULES (where the npm packages are installed), PA_CHROMIUM or PA_FIREFOX,
