@@ -1,7 +1,10 @@
 // puzzle-atlas in a browser: the same game on the page's canvas. The page (platform/web/
 // shell/) has fetched the start scene's files before this runs; later scenes' files are
-// fetched as they are loaded. Frames follow the browser's animation frames.
+// fetched as they are loaded. Frames follow the browser's animation frames; one whose picture
+// is the one on the canvas draws nothing, so that an idle screen leaves the phone quiet. A
+// hidden page runs no frames and plays no sound until it is shown again.
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <iostream>
@@ -42,6 +45,23 @@ EM_JS(void, pa_resume_sound_on_gesture, (), {
     document.addEventListener(type, resume, {capture: true, passive: true});
 });
 EM_JS(void, pa_page_failed, (const char* why), { Module.page.failed(UTF8ToString(why)); });
+EM_JS(double, pa_page_max_pixel_ratio, (), { return Module.page.maxPixelRatio(); });
+EM_JS(void, pa_page_scene_shown, (const char* name), { Module.page.sceneShown(UTF8ToString(name)); });
+// A hidden page's sound is suspended, and resumed when it is shown, unless it was held back
+// (no gesture yet) before: that waits for the first tap as ever.
+EM_JS(void, pa_page_sound_while_hidden, (bool hidden), {
+  for (const id in AL.contexts) {
+    const c = AL.contexts[id];
+    if (!c || !c.audioCtx) continue;
+    if (hidden && c.audioCtx.state === "running") {
+      c.pageHidSound = true;
+      c.audioCtx.suspend();
+    } else if (!hidden && c.pageHidSound) {
+      c.pageHidSound = false;
+      c.audioCtx.resume();
+    }
+  }
+});
 // clang-format on
 
 struct WebGame {
@@ -54,6 +74,7 @@ struct WebGame {
   double lastTime = -1;  // ms
   bool shown = false;    // the first frame of a scene was drawn and the page told
   bool quitNoted = false;
+  std::string labelledScene;              // the scene the canvas's text alternative names
   std::vector<std::string> storeReports;  // the settings store's, until the log is there
 };
 
@@ -80,11 +101,29 @@ void frame(void* arg) {
   }
   if (g.canvas->contextLost()) return;
   if (g.canvas->takeContextRestored()) makeRenderer(g);
-  g.renderer->draw(rt, g.canvas->view(), g.pointer.pressedButton(), g.canvas->framebufferSize());
+  if (g.renderer->drawIfChanged(rt, g.canvas->view(), g.pointer.pressedButton(),
+                                g.canvas->framebufferSize()))
+    g.canvas->noteFrameDrawn();
   if (!g.shown && !rt.activeSceneName().empty()) {
     g.shown = true;
     pa_page_first_frame();
   }
+  if (rt.activeSceneName() != g.labelledScene) {
+    g.labelledScene = rt.activeSceneName();
+    pa_page_scene_shown(g.labelledScene.c_str());
+  }
+}
+
+EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* arg) {
+  WebGame& g = *static_cast<WebGame*>(arg);
+  if (e->hidden) {
+    emscripten_pause_main_loop();
+  } else {
+    g.lastTime = -1;  // the time away is no game time
+    emscripten_resume_main_loop();
+  }
+  pa_page_sound_while_hidden(e->hidden);
+  return EM_FALSE;
 }
 
 }  // namespace
@@ -93,7 +132,7 @@ int main() {
   auto* game = new WebGame;  // lives as long as the page
   WebGame& g = *game;
   std::string why;
-  g.canvas = pa::WebCanvas::open(why);
+  g.canvas = pa::WebCanvas::open(pa_page_max_pixel_ratio(), why);
   if (!g.canvas) {
     std::cerr << "puzzle-atlas: " << why << "\n";
     pa_page_failed(why.c_str());
@@ -133,6 +172,7 @@ int main() {
   makeRenderer(g);
   rt.loadScene(rt.buildList().entries().front().name);
   pa::web::setTestHookTarget(&rt, g.canvas.get());
+  emscripten_set_visibilitychange_callback(game, EM_FALSE, visibilityChanged);
   emscripten_set_main_loop_arg(frame, game, 0, /*simulate_infinite_loop=*/false);
   return 0;
 }

@@ -81,6 +81,10 @@ EMSCRIPTEN_KEEPALIVE double pa_hook_frame() {
   return gRuntime ? static_cast<double>(gRuntime->frameCount()) : 0.0;
 }
 
+EMSCRIPTEN_KEEPALIVE double pa_hook_drawn() {
+  return gCanvas ? static_cast<double>(gCanvas->framesDrawn()) : 0.0;
+}
+
 // One `query ...` line of the driver's script language; its JSON answer, or {"error": ...}.
 EMSCRIPTEN_KEEPALIVE const char* pa_hook_query(const char* line) {
   if (!gRuntime) return answer({{"error", "the game is not running yet"}});

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/advertising.h"
+#include "platform/ui/ui.h"
 #include "services/admanager.h"
 #include "services_fixture.h"
 

@@ -1,9 +1,16 @@
-// What the browser tests share: headless chromium on a phone held sideways, the game's page and
-// its test hook (window.puzzleAtlas), and a finger: taps on the game's own buttons and drags
-// as touch events. Every wait is bounded and says what it waited for.
+// What the browser tests share: a browser on a phone held sideways, the game's page and its
+// test hook (window.puzzleAtlas), and a finger: taps on the game's own buttons and drags as
+// touch events. Every wait is bounded and says what it waited for.
+//
+// Two engines: headless chromium driven by playwright-core (the default), and firefox-esr driven
+// by puppeteer-core over WebDriver BiDi (PA_WEB_BROWSER=firefox), in a real window on the
+// display (Xvfb in the tests): without a display, firefox's headless mode gives a page no
+// WebGL. The helpers below hide where the two drivers differ; a test that uses a driver's page
+// directly keeps to what both offer (evaluate, touchscreen.tap, reload, screenshot).
 //
 // run.sh sets the environment: PA_WEB_URL (the served site), PA_WEB_SITE (its folder),
-// PA_WEB_MODULES (where playwright-core is installed), PA_CHROMIUM, PA_WEB_SCREENSHOTS.
+// PA_WEB_MODULES (where the npm packages are installed), PA_CHROMIUM or PA_FIREFOX,
+// PA_WEB_BROWSER, PA_WEB_SCREENSHOTS.
 import {createRequire} from "node:module";
 import fs from "node:fs";
 import path from "node:path";
@@ -17,11 +24,46 @@ function env(name) {
 export const siteUrl = () => env("PA_WEB_URL");
 export const siteDir = () => env("PA_WEB_SITE");
 
-const {chromium} = createRequire(path.join(env("PA_WEB_MODULES"), "/"))("playwright-core");
+export const engine = process.env.PA_WEB_BROWSER || "chromium";
+if (engine !== "chromium" && engine !== "firefox") throw new Error(`PA_WEB_BROWSER=${engine}: chromium or firefox`);
+export const firefox = engine === "firefox";
+const modules = createRequire(path.join(env("PA_WEB_MODULES"), "/"));
 
-// Only loopback is reachable here: chromium is kept from calling home.
+// Firefox's preferences for the tests: touch events on (a desktop without a touch screen has
+// them off), sound to a stand-in output (a machine without a sound device would hold every
+// audio context suspended), no calls home.
+const firefoxPrefs = {
+  "dom.w3c_touch_events.enabled": 1,
+  "media.cubeb.force_mock_context": true,
+  "app.update.enabled": false,
+  "browser.shell.checkDefaultBrowser": false,
+  "datareporting.policy.dataSubmissionEnabled": false,
+  "toolkit.telemetry.enabled": false,
+  "network.connectivity-service.enabled": false,
+  "network.captive-portal-service.enabled": false,
+  "extensions.update.enabled": false,
+  "browser.safebrowsing.malware.enabled": false,
+  "browser.safebrowsing.phishing.enabled": false,
+};
+
+// Firefox writes a new profile at every start; on a busy machine its WebDriver session can take
+// longer to open than the driver waits. A start that fails (the driver then ends the browser)
+// is tried once more.
+async function launchFirefox() {
+  const options = {browser: "firefox", executablePath: env("PA_FIREFOX"), headless: false,
+                   extraPrefsFirefox: firefoxPrefs, protocolTimeout: 120000};
+  try {
+    return await modules("puppeteer-core").launch(options);
+  } catch (e) {
+    console.log(`# firefox-esr did not start (${e.message.split("\n")[0]}); trying once more`);
+    return modules("puppeteer-core").launch(options);
+  }
+}
+
+// Only loopback is reachable here: the browser is kept from calling home.
 export function launchBrowser() {
-  return chromium.launch({
+  if (firefox) return launchFirefox();
+  return modules("playwright-core").chromium.launch({
     executablePath: env("PA_CHROMIUM"),
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync",
            "--no-first-run", "--disable-quic"],
@@ -38,8 +80,33 @@ export const phone = {
   serviceWorkers: "allow",
 };
 
-export function newPhoneContext(browser) {
-  return browser.newContext(phone);
+// A browser context of the phone's shape. Its newPage() and setOffline(on) work in either
+// engine (in firefox every page of the context gets the phone's viewport and touch).
+export async function newPhoneContext(browser) {
+  if (!firefox) return browser.newContext(phone);
+  const context = await browser.createBrowserContext();
+  const pages = [];
+  let offline = false;
+  return {
+    async newPage() {
+      const page = await context.newPage();
+      await page.setViewport({...phone.viewport, deviceScaleFactor: phone.deviceScaleFactor, isMobile: true,
+                              hasTouch: true, isLandscape: phone.viewport.width > phone.viewport.height});
+      if (offline) await page.setOfflineMode(true);
+      pages.push(page);
+      return page;
+    },
+    async setOffline(on) {
+      offline = on;
+      for (const page of pages) await page.setOfflineMode(on);
+    },
+    close: () => context.close(),
+  };
+}
+
+// Runs `fn` in the page before its own scripts, at every load from now on.
+export function beforeEveryLoad(page, fn, arg) {
+  return firefox ? page.evaluateOnNewDocument(fn, arg) : page.addInitScript(fn, arg);
 }
 
 // The page's console errors and uncaught exceptions, for failure messages.
@@ -60,7 +127,8 @@ function problemsOf(page) {
 // resolves to it. `what` names the wait in the error, which also shows the active scene.
 export async function waitInPage(page, what, fn, arg, timeout = 15000) {
   try {
-    const handle = await page.waitForFunction(fn, arg, {timeout, polling: "raf"});
+    const handle = firefox ? await page.waitForFunction(fn, {timeout, polling: "raf"}, arg)
+                           : await page.waitForFunction(fn, arg, {timeout, polling: "raf"});
     return await handle.jsonValue();
   } catch (e) {
     let scene = "unknown";
@@ -146,8 +214,21 @@ export async function tap(page, objectPath, timeout = 15000) {
 }
 
 // A finger drag in CSS pixels of the page: touch start, `steps` moves, touch end, with game
-// frames between them (Playwright's touchscreen only taps).
+// frames between them (in chromium through the DevTools protocol, as Playwright's touchscreen
+// only taps; in firefox as BiDi pointer actions of pointer type touch).
 export async function drag(page, from, to, steps = 8) {
+  if (firefox) {
+    const finger = await page.touchscreen.touchStart(from.x, from.y);
+    await frames(page, 2);
+    for (let i = 1; i <= steps; ++i) {
+      const t = i / steps;
+      await finger.move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+      await frames(page, 1);
+    }
+    await finger.end();
+    await frames(page, 2);
+    return;
+  }
   const cdp = await touchSession(page);
   const point = (p) => [{x: p.x, y: p.y, id: 1, radiusX: 4, radiusY: 4, force: 1}];
   await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: point(from)});

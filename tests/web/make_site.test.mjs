@@ -1,5 +1,6 @@
 // The site tool: which files a scene needs (what it names, transitively), the browser's clips
-// in place of the desktop's, and the faults that must stop a build with the file named.
+// in place of the desktop's, the compressed copies of text and code, and the faults that must
+// stop a build with the file named.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -7,6 +8,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
+import zlib from "node:zlib";
 
 const tool = path.join(path.dirname(fileURLToPath(import.meta.url)), "../../tools/web/make_site.mjs");
 
@@ -73,6 +75,29 @@ test("a changed content file gives a new version", () => {
   assert.equal(makeSite(b).status, 0);
   const version = (root) => JSON.parse(fs.readFileSync(path.join(root, "site/content-index.json"), "utf8")).version;
   assert.notEqual(version(a), version(b));
+});
+
+test("text files and the WebAssembly get brotli and gzip copies that unpack to them", () => {
+  const big = (word) => (word + " ").repeat(300);
+  const root = fixture({
+    "game/puzzle-atlas.wasm": big("wasm"),
+    "shell/boot.js": big("boot"),
+    "content/scenes/board.json": JSON.stringify({objects: [{name: "Music", clip: "audio/tune.ogg", note: big("x")}]}),
+    "content/audio/tune.ogg": big("ogg"),
+    "content/sprites/globe.png": big("png"),
+  });
+  assert.equal(makeSite(root).status, 0);
+  const site = (f) => path.join(root, "site", f);
+  for (const f of ["puzzle-atlas.wasm", "boot.js", "content/scenes/board.json", "content-index.json", "sw.js"]) {
+    const original = fs.readFileSync(site(f));
+    assert.ok(zlib.brotliDecompressSync(fs.readFileSync(site(f + ".br"))).equals(original), `${f}.br`);
+    assert.ok(zlib.gunzipSync(fs.readFileSync(site(f + ".gz"))).equals(original), `${f}.gz`);
+  }
+  // Media are compressed already; a copy no smaller than its file is of no use.
+  for (const f of ["content/audio/tune.ogg", "content/sprites/globe.png", "content/settings/build_settings.json"])
+    for (const suffix of [".br", ".gz"]) assert.ok(!fs.existsSync(site(f + suffix)), `no ${f}${suffix}`);
+  const index = JSON.parse(fs.readFileSync(site("content-index.json"), "utf8"));
+  assert.ok(!index.files.some((f) => /\.(br|gz)$/.test(f)), "the copies are not content of their own");
 });
 
 test("faults stop the build and name the file", async (t) => {

@@ -1,6 +1,7 @@
 // Offline play: once the service worker reports every content file kept, the game starts again
 // with the browser offline and its server gone, and a scene it never loaded before still opens.
-// This file serves the site itself, so that it can stop the server halfway.
+// This file serves the site itself, so that it can stop the server halfway. On a connection
+// that asks to save data only the scenes visited are kept, each as it is visited.
 import assert from "node:assert/strict";
 import {after, before, describe, test} from "node:test";
 
@@ -55,5 +56,53 @@ describe("the game without a network", () => {
     await web.tap(page, "Levels View/Content/Levels/Level 1");
     await web.waitForScene(page, "Mexico");
     assert.ok((await web.pieces(page)).length > 0, "Mexico's board has its pieces");
+  });
+});
+
+describe("a connection that saves data", () => {
+  let browser;
+  let page;
+
+  before(async () => {
+    browser = await web.launchBrowser();
+    page = web.watchPage(await (await web.newPhoneContext(browser)).newPage());
+    await web.beforeEveryLoad(page, () =>
+      Object.defineProperty(Navigator.prototype, "connection", {configurable: true, get: () => ({saveData: true})}));
+  });
+  after(() => browser?.close());
+
+  // The site's paths in the worker's cache.
+  const kept = () => page.evaluate(async () => {
+    const name = (await caches.keys()).find((k) => k.startsWith("puzzle-atlas-"));
+    const cache = name && (await caches.open(name));
+    return cache ? (await cache.keys()).map((r) => new URL(r.url).pathname.replace(/^\//, "")) : [];
+  });
+
+  test("the visited scenes are kept, the rest of the game is not fetched", async () => {
+    await web.openGame(page);
+    const why = await page.evaluate((ms) => Promise.race([
+      window.puzzleAtlas.offlineReady.then(() => "resolved", (e) => String(e.message || e)),
+      new Promise((resolve) => setTimeout(() => resolve("not settled"), ms)),
+    ]), 60000);
+    assert.match(why, /saves data/, "offlineReady says why not everything is kept");
+    const index = await page.evaluate(async () => (await fetch("content-index.json")).json());
+    const levels = index.scenes["scenes/levels.json"];
+    assert.ok(levels, "the level select's files are in the index");
+    const start = new Set([...index.always, ...index.scenes[index.start]].map((f) => "content/" + f));
+    const newForLevels = levels.map((f) => "content/" + f).filter((f) => !start.has(f));
+    assert.ok(newForLevels.length > 0, "the level select needs files the menu does not");
+
+    const first = new Set(await kept());
+    assert.deepEqual([...start].filter((f) => !first.has(f)), [], "the start scene's files are kept");
+    assert.ok(first.size < index.files.length / 2, `${first.size} of ${index.files.length} content files kept`);
+    assert.deepEqual(newForLevels.filter((f) => first.has(f)), [], "no file of a scene not yet visited");
+
+    await web.tap(page, "Play");
+    await web.waitForScene(page, "Levels");
+    await web.waitInPage(page, "the level select's files in the cache", async (wanted) => {
+      const name = (await caches.keys()).find((k) => k.startsWith("puzzle-atlas-"));
+      const paths = new Set((await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1)));
+      return wanted.every((f) => paths.has(f));
+    }, newForLevels, 30000);
   });
 });

@@ -1,6 +1,7 @@
 // The page's screen and fingers: the game draws again when the browser gives back a WebGL
-// context it took away; the canvas follows rotation at the device's pixel density and taps
-// still land on the buttons they are over; the first finger holds the pointer while a
+// context it took away; the canvas follows rotation at the device's pixel density (at most 2
+// device pixels per CSS pixel unless the address asks for more) and taps still land on the
+// buttons they are over; the first finger holds the pointer while a
 // second one comes and goes; a drag never scrolls the page.
 import assert from "node:assert/strict";
 import {after, before, describe, test} from "node:test";
@@ -44,9 +45,10 @@ describe("the screen and the fingers", () => {
   test("the canvas follows rotation in device pixels, and taps land where they are shown", async () => {
     for (const [width, height] of [[390, 844], [844, 390]]) {
       await page.setViewportSize({width, height});
-      await web.waitInPage(page, `a ${width}x${height} canvas at 3 device pixels per CSS pixel`, ([w, h]) => {
+      // The phone has 3 device pixels per CSS pixel; the game draws at most 2.
+      await web.waitInPage(page, `a ${width}x${height} canvas at 2 device pixels per CSS pixel`, ([w, h]) => {
         const c = document.getElementById("canvas");
-        return c.width === w * 3 && c.height === h * 3;
+        return c.width === w * 2 && c.height === h * 2;
       }, [width, height]);
       const size = await canvasSize(page);
       assert.deepEqual([size.cssWidth, size.cssHeight], [width, height], "the canvas fills the page");
@@ -91,5 +93,13 @@ describe("the screen and the fingers", () => {
     assert.equal(after.placed, true, `${piece.path} was dragged home by the first finger`);
     assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, window.visualViewport.scale]), [0, 0, 1],
                      "the page neither scrolled nor zoomed");
+  });
+
+  test("?max-pixel-ratio=3 in the address draws at the phone's full density", async () => {
+    await web.openGame(page, {url: web.siteUrl() + "?max-pixel-ratio=3"});
+    await web.waitInPage(page, "an 844x390 canvas at 3 device pixels per CSS pixel", () => {
+      const c = document.getElementById("canvas");
+      return c.width === 844 * 3 && c.height === 390 * 3;
+    });
   });
 });

@@ -1,5 +1,6 @@
 // The site server (tools/web/serve.mjs): it never hands out a file outside its root, names the
-// types browsers insist on, and answers byte ranges as video elements ask for them.
+// types browsers insist on, answers byte ranges as video elements ask for them, and sends the
+// compressed copy of a file that a browser's Accept-Encoding takes.
 // Runs with node's test runner alone: node --test tests/web/serve.test.mjs
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -7,12 +8,14 @@ import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import {after, before, describe, test} from "node:test";
+import zlib from "node:zlib";
 
 import {startServer} from "./site_server.mjs";
 
 let work;
 let server;
 let port;
+const wasm = Buffer.concat([Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]), Buffer.alloc(400, 7)]);
 
 // One request with the path sent exactly as written (fetch would tidy "..").
 function request(urlPath, {method = "GET", headers = {}} = {}) {
@@ -33,11 +36,16 @@ before(async () => {
   fs.mkdirSync(path.join(root, "content", "clips"), {recursive: true});
   fs.writeFileSync(path.join(work, "secret.txt"), "outside the root");
   fs.writeFileSync(path.join(root, "index.html"), "<!doctype html><title>page</title>");
-  fs.writeFileSync(path.join(root, "game.wasm"), Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]));
+  fs.writeFileSync(path.join(root, "game.wasm"), wasm);
+  fs.writeFileSync(path.join(root, "game.wasm.br"), zlib.brotliCompressSync(wasm));
+  fs.writeFileSync(path.join(root, "game.wasm.gz"), zlib.gzipSync(wasm));
+  fs.writeFileSync(path.join(root, "only-gzip.js"), "let a = 1;\n".repeat(50));
+  fs.writeFileSync(path.join(root, "only-gzip.js.gz"), zlib.gzipSync("let a = 1;\n".repeat(50)));
   fs.writeFileSync(path.join(root, "manifest.webmanifest"), "{}");
   fs.writeFileSync(path.join(root, "content", "clips", "zoom.webm"), "0123456789");
   fs.writeFileSync(path.join(root, "content", "Bogotá map.json"), "[]");
   fs.symlinkSync(path.join(work, "secret.txt"), path.join(root, "link.txt"));
+  fs.symlinkSync(path.join(work, "secret.txt"), path.join(root, "index.html.gz"));  // out of the root
 
   server = await startServer(root);
   port = server.port;
@@ -81,7 +89,7 @@ describe("paths", () => {
     assert.equal((await request("/index.html", {method: "POST"})).status, 405);
     const head = await request("/game.wasm", {method: "HEAD"});
     assert.equal(head.status, 200);
-    assert.equal(head.headers["content-length"], "8");
+    assert.equal(head.headers["content-length"], String(wasm.length));
     assert.equal(head.body.length, 0);
   });
 });
@@ -126,6 +134,52 @@ describe("ranges", () => {
     const several = await request(clip, {headers: {Range: "bytes=0-1,4-5"}});
     assert.equal(several.status, 200);
     assert.equal(several.body.toString(), "0123456789");
+  });
+});
+
+describe("compressed copies", () => {
+  const unpack = {br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, undefined: (b) => b};
+  const cases = [
+    // [path, Accept-Encoding, the encoding sent]
+    ["/game.wasm", "gzip, deflate, br", "br"],
+    ["/game.wasm", "gzip", "gzip"],
+    ["/game.wasm", "br;q=0, gzip;q=0.5", "gzip"],
+    ["/game.wasm", "identity", undefined],
+    ["/game.wasm", undefined, undefined],
+    ["/game.wasm", "*", undefined],
+    ["/only-gzip.js", "br, gzip", "gzip"],
+    ["/only-gzip.js", "br", undefined],
+  ];
+  for (const [p, accept, encoding] of cases)
+    test(`${p} for Accept-Encoding ${JSON.stringify(accept)} is sent as ${encoding ?? "it is"}`, async () => {
+      const r = await request(p, {headers: accept === undefined ? {} : {"Accept-Encoding": accept}});
+      assert.equal(r.status, 200);
+      assert.equal(r.headers["content-encoding"], encoding);
+      assert.equal(r.headers.vary, "Accept-Encoding", "caches keep one copy per encoding");
+      assert.equal(r.headers["content-type"], p.endsWith(".wasm") ? "application/wasm" : "text/javascript; charset=utf-8");
+      assert.equal(r.headers["content-length"], String(r.body.length));
+      const original = fs.readFileSync(path.join(work, "site", p));
+      assert.ok(unpack[encoding](r.body).equals(original), "the body unpacks to the file");
+    });
+
+  test("HEAD names the compressed copy's length; a range is of the file itself", async () => {
+    const head = await request("/game.wasm", {method: "HEAD", headers: {"Accept-Encoding": "br"}});
+    assert.equal(head.headers["content-encoding"], "br");
+    assert.equal(head.headers["content-length"], String(fs.statSync(path.join(work, "site/game.wasm.br")).size));
+    const part = await request("/game.wasm", {headers: {"Accept-Encoding": "br", Range: "bytes=1-3"}});
+    assert.equal(part.status, 206);
+    assert.equal(part.headers["content-encoding"], undefined);
+    assert.equal(part.body.toString("latin1"), "asm");
+  });
+
+  test("a file without copies names no Vary; a copy that links out of the root is not sent", async () => {
+    const plain = await request("/manifest.webmanifest", {headers: {"Accept-Encoding": "br, gzip"}});
+    assert.equal(plain.headers.vary, undefined);
+    assert.equal(plain.headers["content-encoding"], undefined);
+    const page = await request("/index.html", {headers: {"Accept-Encoding": "gzip"}});
+    assert.equal(page.status, 200);
+    assert.equal(page.headers["content-encoding"], undefined);
+    assert.match(page.body.toString(), /<title>page<\/title>/);
   });
 });
 

@@ -2,12 +2,18 @@
 // the icons, the content files a browser plays (WebM clips in place of the Ogg Theora ones),
 // and content-index.json, which lists the files each scene needs.
 //
+// Every text file and the WebAssembly get compressed copies beside them, FILE.br (brotli, at
+// its best) and FILE.gz (gzip -9), for a server to send to browsers that take them; a copy
+// that would not be smaller is left out.
+//
 // A scene needs its own file and every content file that it names, and what those name in turn
 // (templates, quiz categories and their pictures, sounds and clips). A named file that is
 // missing, a clip without its WebM copy or a JSON file that does not parse stops the build with
 // the file named.
 //
 // Usage: node tools/web/make_site.mjs --game DIR --content DIR --shell DIR --icons DIR --out DIR
+// Needs Debian's brotli and gzip on PATH.
+import {execFile, spawnSync} from "node:child_process";
 import crypto from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
@@ -123,10 +129,39 @@ const worker = fs.readFileSync(path.join(o.shell, "sw.js"), "utf8")
   .replace("__SHELL_FILES__", JSON.stringify(["./", ...shellFiles, "content-index.json"]));
 fs.writeFileSync(path.join(o.out, "sw.js"), worker);
 
+// The compressed copies, a few tools at a time.
+const compressible = /\.(html|js|mjs|json|webmanifest|css|svg|txt|wasm|ttf)$/i;
+for (const tool of ["brotli", "gzip"])
+  if (spawnSync(tool, ["--version"]).error) fail(`make_site: ${tool} is not on PATH (scripts/setup installs Debian's ${tool})`);
+function run(tool, args) {
+  return new Promise((resolve) => execFile(tool, args, (error, stdout, stderr) => {
+    if (error) fail(`make_site: ${tool} ${args.join(" ")} failed: ${stderr || error.message}`);
+    resolve();
+  }));
+}
+async function compress(file) {
+  const full = path.join(o.out, file);
+  await Promise.all([run("brotli", ["--best", "--force", "--output=" + full + ".br", full]),
+                     run("gzip", ["-9", "--no-name", "--force", "--keep", full])]);
+  const size = fs.statSync(full).size;
+  for (const copy of [full + ".br", full + ".gz"])
+    if (fs.statSync(copy).size >= size) fs.rmSync(copy);
+}
+const toCompress = walk(o.out).filter((f) => compressible.test(f));
+const pending = toCompress.slice();
+await Promise.all(Array.from({length: 8}, async () => {
+  while (pending.length) await compress(pending.shift());
+}));
+const compressedSize = (files) => files.reduce((n, f) => {
+  const br = path.join(o.out, f + ".br");
+  return n + fs.statSync(fs.existsSync(br) ? br : path.join(o.out, f)).size;
+}, 0);
+
 const size = (files) => files.reduce((n, f) => n + fs.statSync(path.join(o.out, f)).size, 0);
 const servedAs = (f) => "content/" + f.replace(/\.ogv$/, ".webm");
 const firstFiles = [...new Set([...always, ...scenes[start]])].map(servedAs);
 const mb = (n) => (n / 1048576).toFixed(2) + " MiB";
 console.log(`make_site: ${o.out}: version ${version}, ${served.length} content files (${mb(size(served.map((f) => "content/" + f)))}), ` +
             `${Object.keys(scenes).length} scenes; the first screen needs ${firstFiles.length} content files (${mb(size(firstFiles))}) ` +
-            `and the code (${mb(size(["puzzle-atlas.js", "puzzle-atlas.wasm"]))})`);
+            `and the code (${mb(size(["puzzle-atlas.js", "puzzle-atlas.wasm"]))}, ` +
+            `${mb(compressedSize(["puzzle-atlas.js", "puzzle-atlas.wasm"]))} as brotli); ${toCompress.length} files compressed`);

@@ -3,6 +3,11 @@
 // ranges for media (browsers fetch video that way) and "Cache-Control: no-cache", so that the
 // game's service worker alone decides what is kept.
 //
+// A file with a compressed copy beside it (FILE.br, FILE.gz, which the site tool writes) is
+// sent as that copy to a browser whose Accept-Encoding takes it, brotli first, with its
+// Content-Encoding and "Vary: Accept-Encoding". A request for a byte range gets the file as it
+// is: ranges count the bytes of the file itself.
+//
 // Usage: node tools/web/serve.mjs --root DIR [--host 127.0.0.1] [--port 8080]
 import fs from "node:fs";
 import http from "node:http";
@@ -105,6 +110,38 @@ function parseRange(header, size) {
   return {start, end};
 }
 
+// The encodings a request's Accept-Encoding takes ("br", "gzip", "*"), without those it
+// refuses with q=0.
+function acceptedEncodings(header) {
+  const taken = new Set();
+  for (const part of (header || "").split(",")) {
+    const [name, ...params] = part.trim().toLowerCase().split(";");
+    if (!name) continue;
+    const q = params.map((p) => /^\s*q=([\d.]+)\s*$/.exec(p)).find(Boolean);
+    if (q && Number(q[1]) === 0) continue;
+    taken.add(name.trim());
+  }
+  return taken;
+}
+
+const encodings = [["br", ".br"], ["gzip", ".gz"]];
+
+// The compressed copy of `found` to send for `header`: {file, size, encoding}, or null.
+function compressedCopy(root, found, header) {
+  const taken = acceptedEncodings(header);
+  for (const [encoding, suffix] of encodings) {
+    if (!taken.has(encoding)) continue;
+    const stat = fs.statSync(found.file + suffix, {throwIfNoEntry: false});
+    if (!stat?.isFile()) continue;
+    const real = fs.realpathSync(found.file + suffix);
+    if (!real.startsWith(root + path.sep)) continue;
+    return {file: real, size: stat.size, encoding};
+  }
+  return null;
+}
+
+const hasCompressedCopy = (file) => encodings.some(([, suffix]) => fs.existsSync(file + suffix));
+
 function notFound(res) {
   res.writeHead(404, {"Content-Type": "text/plain; charset=utf-8", "Cache-Control": "no-cache"});
   res.end("not found\n");
@@ -117,13 +154,21 @@ function handle(root, req, res) {
     return;
   }
   const urlPath = (req.url || "/").split(/[?#]/)[0];
-  const found = urlPath.startsWith("/") ? resolveFile(root, urlPath) : null;
+  let found = urlPath.startsWith("/") ? resolveFile(root, urlPath) : null;
   if (!found) return notFound(res);
   const headers = {
     "Content-Type": mimeTypes[path.extname(found.file).toLowerCase()] || "application/octet-stream",
     "Cache-Control": "no-cache",
     "Accept-Ranges": "bytes",
   };
+  if (hasCompressedCopy(found.file)) {
+    headers.Vary = "Accept-Encoding";
+    const copy = req.headers.range ? null : compressedCopy(root, found, req.headers["accept-encoding"]);
+    if (copy) {
+      found = copy;
+      headers["Content-Encoding"] = copy.encoding;
+    }
+  }
   let status = 200;
   let range = {start: 0, end: found.size - 1};
   if (req.headers.range) {

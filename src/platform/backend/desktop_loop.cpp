@@ -1,12 +1,20 @@
 #include "platform/backend/desktop_loop.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/backend/desktop_window.h"
 #include "platform/backend/gl_renderer.h"
 #include "platform/runtime/runtime.h"
 
 namespace pa {
+namespace {
+
+// How long an undrawn frame lasts: a display's usual refresh.
+constexpr double kIdleFrameSeconds = 1.0 / 60;
+
+}  // namespace
 
 DesktopLoop::DesktopLoop(Runtime& runtime, DesktopWindow& window, GlRenderer& renderer)
     : runtime_(runtime), window_(window), renderer_(renderer) {
@@ -23,8 +31,14 @@ bool DesktopLoop::step(std::optional<float> delta) {
   pointer_.update(runtime_);
   runtime_.frame(delta ? *delta : std::clamp(elapsed, 0.0f, 0.1f));
   if (runtime_.quitRequested()) return false;
-  renderer_.draw(runtime_, window_.view(), pointer_.pressedButton(), window_.framebufferSize());
-  window_.swapBuffers();
+  if (window_.takeRefreshRequest()) renderer_.redrawNext();
+  if (renderer_.drawIfChanged(runtime_, window_.view(), pointer_.pressedButton(),
+                              window_.framebufferSize())) {
+    window_.swapBuffers();
+  } else {
+    const double rest = kIdleFrameSeconds - (window_.time() - now);
+    if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+  }
   return true;
 }
 

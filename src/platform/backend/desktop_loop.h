@@ -1,5 +1,7 @@
 // The desktop's frame loop: window events and pointer, one runtime frame of real elapsed time,
-// then drawing and a swap that waits for vertical sync.
+// then drawing and a swap that waits for vertical sync. A frame whose picture is the one on
+// screen is neither drawn nor swapped; the loop then waits out a display frame by itself, so
+// that an idle window keeps its pace without keeping the processor busy.
 #pragma once
 
 #include <optional>

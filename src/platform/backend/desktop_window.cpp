@@ -55,6 +55,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& o, std::
   glfwSetWindowUserPointer(w, window.get());
   glfwSetMouseButtonCallback(w, onMouseButton);
   glfwSetCursorPosCallback(w, onCursor);
+  glfwSetWindowRefreshCallback(w, onRefresh);
   window->refit();
   return window;
 }
@@ -80,6 +81,12 @@ void DesktopWindow::pollEvents() {
 
 bool DesktopWindow::closeRequested() const {
   return glfwWindowShouldClose(window_);
+}
+
+bool DesktopWindow::takeRefreshRequest() {
+  const bool was = refresh_;
+  refresh_ = false;
+  return was;
 }
 
 void DesktopWindow::swapBuffers() {
@@ -108,6 +115,10 @@ void DesktopWindow::onMouseButton(GLFWwindow* w, int button, int action, int) {
     self->input_->pointerMove(p);
     self->input_->pointerUp();
   }
+}
+
+void DesktopWindow::onRefresh(GLFWwindow* w) {
+  static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w))->refresh_ = true;
 }
 
 void DesktopWindow::onCursor(GLFWwindow* w, double x, double y) {

@@ -40,6 +40,9 @@ class DesktopWindow {
   // Handles pending window events (and with them the pointer); refits the view.
   void pollEvents();
   bool closeRequested() const;
+  // True once after the window system lost what the window showed (uncovered, restored): the
+  // next frame must be drawn even if its picture is unchanged.
+  bool takeRefreshRequest();
   void swapBuffers();
 
   const ViewFit& view() const { return view_; }
@@ -51,10 +54,12 @@ class DesktopWindow {
   void refit();
   static void onMouseButton(GLFWwindow* w, int button, int action, int mods);
   static void onCursor(GLFWwindow* w, double x, double y);
+  static void onRefresh(GLFWwindow* w);
 
   GLFWwindow* window_;
   Input* input_ = nullptr;
   ViewFit view_{};
+  bool refresh_ = false;
 };
 
 // Whether a display can be reached at all (without opening a window).

@@ -142,6 +142,7 @@ void GlRenderer::collect(SpriteTexture& t) {
     return;
   }
   t.ref = {makeTexture(d.width, d.height, d.rgba.data()), d.width, d.height};
+  lastDrawn_.invalidate();
 }
 
 std::optional<TextureRef> GlRenderer::sprite(const Sprite& s) {
@@ -194,8 +195,13 @@ std::optional<TextureRef> GlRenderer::video(const VideoPlayer& player) {
       v.ref = {makeTexture(v.frames->width(), v.frames->height(), nullptr), v.frames->width(),
                v.frames->height()};
       v.frames->upload(v.ref.texture);
+      lastDrawn_.invalidate();
     }
-    if (v.frames->showAt(player.time(), player.isPlaying())) v.frames->upload(v.ref.texture);
+    // A new picture in the same texture: the triangles alone would not show the change.
+    if (v.frames->showAt(player.time(), player.isPlaying())) {
+      v.frames->upload(v.ref.texture);
+      lastDrawn_.invalidate();
+    }
   } catch (const std::exception& e) {
     v.failed = true;
     if (log_) log_->error(std::string("cannot show the video: ") + e.what());
@@ -208,6 +214,7 @@ std::uint32_t GlRenderer::glyphs(GlyphAtlas& atlas) {
   if (!atlas.texture) {
     atlas.texture = makeTexture(atlas.width, atlas.height, atlas.rgba.data());
     glyphTextures_.push_back(atlas.texture);
+    lastDrawn_.invalidate();
   }
   return atlas.texture;
 }
@@ -234,6 +241,20 @@ void GlRenderer::drawPass(const MeshBuilder& mesh, const Ortho2D& p) {
 
 void GlRenderer::draw(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton,
                       Vec2 framebufferSize) {
+  paint(runtime, fit, pressedButton);
+  submit(fit, framebufferSize);
+  lastDrawn_.invalidate();  // what drawIfChanged last drew is no longer on screen
+}
+
+bool GlRenderer::drawIfChanged(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton,
+                               Vec2 framebufferSize) {
+  paint(runtime, fit, pressedButton);
+  if (!lastDrawn_.changed(frame_, fit, framebufferSize)) return false;
+  submit(fit, framebufferSize);
+  return true;
+}
+
+void GlRenderer::paint(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton) {
   log_ = &runtime.log();
   for (auto& [key, v] : videos_) v.seen = false;
   paintFrame({runtime, fit, *this, font_.get(), pressedButton}, frame_);
@@ -244,9 +265,12 @@ void GlRenderer::draw(Runtime& runtime, const ViewFit& fit, ObjectRef pressedBut
     } else {
       deleteTexture(it->second.ref.texture);
       it = videos_.erase(it);
+      lastDrawn_.invalidate();  // a new texture may take the freed name
     }
   }
+}
 
+void GlRenderer::submit(const ViewFit& fit, Vec2 framebufferSize) {
   lastVertices_ = lastDrawCalls_ = 0;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<GLsizei>(framebufferSize.x),

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/backend/font.h"
+#include "platform/backend/repaint_check.h"
 #include "platform/backend/scene_painter.h"
 
 namespace pa {
@@ -38,6 +39,12 @@ class GlRenderer final : public TextureSource {
 
   // Draws into the bound framebuffer, `framebufferSize` pixels, laid out by `fit`.
   void draw(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton, Vec2 framebufferSize);
+  // The same, but leaves the framebuffer untouched and returns false when the picture is the
+  // one this call drew last (see repaint_check.h): a window's loop then skips its swap too.
+  bool drawIfChanged(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton,
+                     Vec2 framebufferSize);
+  // The next drawIfChanged draws whatever it holds (the window lost its picture).
+  void redrawNext() { lastDrawn_.invalidate(); }
   // True while sprite pixels are still being decoded.
   bool loading() const;
   // Waits until every sprite asked for so far is decoded (for screenshots).
@@ -71,6 +78,8 @@ class GlRenderer final : public TextureSource {
   };
   using VideoKey = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, const void*>;
 
+  void paint(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton);
+  void submit(const ViewFit& fit, Vec2 framebufferSize);
   void drawPass(const MeshBuilder& mesh, const Ortho2D& projection);
   void collect(SpriteTexture& t);
 
@@ -81,6 +90,7 @@ class GlRenderer final : public TextureSource {
   std::map<VideoKey, VideoTexture> videos_;
   std::vector<std::uint32_t> glyphTextures_;
   PaintedFrame frame_;
+  RepaintCheck lastDrawn_;
   Log* log_ = nullptr;
   std::size_t lastVertices_ = 0, lastDrawCalls_ = 0;
 };

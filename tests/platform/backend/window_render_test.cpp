@@ -212,6 +212,50 @@ TEST_F(WindowRender, VideoPictureFollowsGameTime) {
   EXPECT_EQ(videoPixels(), start) << "a second on, the loop is back at frame 0";
 }
 
+// An unchanged picture is not drawn again and what was drawn stays in the framebuffer; a moved
+// piece, a resize, a plain draw() in between and a playing video's next picture are drawn.
+TEST_F(WindowRender, AFrameIsDrawnOnlyWhenItsPictureChanges) {
+  layOutInARow();
+  const Vec2 size{640, 360};
+  const ViewFit fit = fitView(size, size);
+  runtime_->setScreenSize(fit.areaSize);
+  OffscreenTarget target(640, 360);
+  target.bind();
+  auto drawn = [&](Vec2 s = {640, 360}) {
+    return renderer_->drawIfChanged(*runtime_, fitView(s, s), {}, s);
+  };
+  EXPECT_TRUE(drawn());
+  renderer_->finishLoading();
+  drawn();  // the sprites, now decoded
+  runtime_->frame();
+  EXPECT_FALSE(drawn()) << "an idle board";
+  const Vec2 at = screenOf(piece(2).position().xy());
+  EXPECT_TRUE(near(Picture{640, 360, readFramebuffer(640, 360)}.at(at), fill(2)))
+      << "the skipped frame left the picture in place";
+
+  piece(2).setPosition(piece(2).position() + Vec3{0.01f, 0, 0});
+  runtime_->frame();
+  EXPECT_TRUE(drawn()) << "a piece moved";
+  EXPECT_FALSE(drawn());
+  EXPECT_TRUE(drawn({320, 180})) << "a smaller framebuffer";
+  EXPECT_TRUE(drawn()) << "and back";
+  renderer_->draw(*runtime_, fit, {}, size);
+  EXPECT_TRUE(drawn()) << "after a plain draw()";
+  renderer_->redrawNext();
+  EXPECT_TRUE(drawn()) << "after redrawNext()";
+
+  // The 10-frames-a-second clip at 60 frames a second: a new picture every sixth frame.
+  runtime_->world().findByPath("Video")->setActive(true);
+  int count = 0;
+  for (int i = 0; i < 60; ++i) {
+    runtime_->frame();
+    if (drawn()) ++count;
+  }
+  EXPECT_GE(count, 9) << "the playing video's pictures";
+  EXPECT_LE(count, 12) << "only the frames with a new picture";
+  target.unbind();
+}
+
 // A small reference picture of the whole scene; PA_UPDATE_REFERENCES=1 rewrites it.
 TEST_F(WindowRender, MatchesTheReferenceScreenshot) {
   for (int n = 1; n <= 4; ++n) piece(n).setPosition({-1.5f + 1.5f * n, -2, 0});

@@ -25,7 +25,7 @@ EM_BOOL contextEvent(int type, const void*, void* self) {
 
 }  // namespace
 
-std::unique_ptr<WebCanvas> WebCanvas::open(std::string& why) {
+std::unique_ptr<WebCanvas> WebCanvas::open(double maxPixelRatio, std::string& why) {
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
   attrs.alpha = EM_FALSE;
@@ -38,7 +38,8 @@ std::unique_ptr<WebCanvas> WebCanvas::open(std::string& why) {
     return nullptr;
   }
   emscripten_webgl_make_context_current(context);
-  std::unique_ptr<WebCanvas> canvas(new WebCanvas(static_cast<int>(context)));
+  std::unique_ptr<WebCanvas> canvas(
+      new WebCanvas(static_cast<int>(context), std::max(0.25, maxPixelRatio)));
   WebCanvas* self = canvas.get();
   emscripten_set_touchstart_callback(kCanvas, self, EM_TRUE, touchEvent);
   emscripten_set_touchmove_callback(kCanvas, self, EM_TRUE, touchEvent);
@@ -61,7 +62,7 @@ WebCanvas::~WebCanvas() {
 void WebCanvas::refit() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-  const double ratio = emscripten_get_device_pixel_ratio();
+  const double ratio = std::min(emscripten_get_device_pixel_ratio(), maxPixelRatio_);
   const int w = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
   const int h = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
   if (w != pixelWidth_ || h != pixelHeight_) {

@@ -2,13 +2,15 @@
 // and touch and mouse input as the runtime's primary pointer.
 //
 // The canvas fills the page; each frame its pixel size follows its size on the page times the
-// device pixel ratio, so that a rotation or a resize refits the view (the game area keeps its
-// proportions, as in the desktop window). The interface is laid out in pixels of the desktop's
-// 1280x720 window, so the page's CSS pixels are scaled until the game area is that large: a
-// phone's 390-pixel-high screen shows the same layout as the desktop, only smaller. The first
-// finger down is the primary pointer until it lifts; further fingers are ignored. Touches never
-// scroll or zoom the page: their default is prevented, and with it the mouse events a browser would
-// make up from them. The mouse drives the same pointer on desktops.
+// device pixel ratio, at most `maxPixelRatio` (past 2 a phone's screen shows little more, and
+// every pixel costs drawing time), so that a rotation or a resize refits the view (the game
+// area keeps its proportions, as in the desktop window). The interface is laid out in pixels
+// of the desktop's 1280x720 window, so the page's CSS pixels are scaled until the game area is
+// that large: a phone's 390-pixel-high screen shows the same layout as the desktop, only
+// smaller. The first finger down is the primary pointer until it lifts; further fingers are
+// ignored. Touches never scroll or zoom the page: their default is prevented, and with it the
+// mouse events a browser would make up from them. The mouse drives the same pointer on
+// desktops.
 #pragma once
 
 #include <memory>
@@ -24,7 +26,7 @@ class Input;
 class WebCanvas {
  public:
   // Null, with the reason in `why`, when the browser gives no WebGL context.
-  static std::unique_ptr<WebCanvas> open(std::string& why);
+  static std::unique_ptr<WebCanvas> open(double maxPixelRatio, std::string& why);
   ~WebCanvas();
   WebCanvas(const WebCanvas&) = delete;
   WebCanvas& operator=(const WebCanvas&) = delete;
@@ -42,6 +44,9 @@ class WebCanvas {
   // be drawn; once it is back, everything made on it before must be made again.
   bool contextLost() const { return lost_; }
   bool takeContextRestored();
+  // Pictures drawn so far (frames whose picture was unchanged draw none).
+  long framesDrawn() const { return framesDrawn_; }
+  void noteFrameDrawn() { ++framesDrawn_; }
 
   // Handlers for the browser's events; public for the C callbacks.
   bool onTouch(int type, const void* event);
@@ -49,10 +54,12 @@ class WebCanvas {
   bool onContext(int type);
 
  private:
-  explicit WebCanvas(int context) : context_(context) {}
+  WebCanvas(int context, double maxPixelRatio) : context_(context), maxPixelRatio_(maxPixelRatio) {}
   Vec2 toScreen(long cssX, long cssY) const;
 
   int context_;
+  double maxPixelRatio_;
+  long framesDrawn_ = 0;
   Input* input_ = nullptr;
   ViewFit view_{};
   float unitsPerCss_ = 1;

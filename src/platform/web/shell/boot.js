@@ -1,12 +1,15 @@
 // The page's side of the game: fetches the content a scene needs into the runtime's file
 // system (the start scene's before the game starts, later ones as the game loads them), keeps
 // the video elements that the quiz's clips play in, registers the service worker that caches
-// everything for offline play, and offers window.puzzleAtlas, a read-only hook on the
-// running game for tests and for people at the console.
+// everything for offline play (only what was visited, on a connection that asks to save
+// data), names the current scene in the canvas's text alternative, and offers
+// window.puzzleAtlas, a read-only hook on the running game for tests and for people at the
+// console.
 "use strict";
 
 (function () {
   const status = document.getElementById("status");
+  const canvas = document.getElementById("canvas");
   const contentUrl = "content/";
   const contentRoot = "/content/";
   const parallelFetches = 6;
@@ -189,7 +192,24 @@
     failed(why) {
       showStatus("Puzzle Atlas cannot start: " + why, true);
     },
+    // The canvas's density cap: its data-max-pixel-ratio, or ?max-pixel-ratio=N in the address.
+    maxPixelRatio() {
+      const asked = new URLSearchParams(location.search).get("max-pixel-ratio") ?? canvas.dataset.maxPixelRatio;
+      const ratio = Number(asked);
+      return Number.isFinite(ratio) && ratio > 0 ? ratio : 2;
+    },
+    // What a screen reader says of the canvas: where the player is.
+    sceneShown(name) {
+      const label = name ? "Puzzle Atlas: " + name : "Puzzle Atlas";
+      canvas.setAttribute("aria-label", label);
+      canvas.textContent = label;
+    },
   };
+
+  // A connection that asks to save data gets no download of the whole game: the worker keeps
+  // the files fetched so far, and then those of each scene as it is visited (it keeps every
+  // file it fetches).
+  const savesData = () => !!(navigator.connection && navigator.connection.saveData);
 
   // The service worker keeps every file for offline play; it says when all are in.
   async function cacheForOffline() {
@@ -200,14 +220,22 @@
     try {
       await navigator.serviceWorker.register("sw.js");
       const worker = (await navigator.serviceWorker.ready).active;
-      const files = index.files.map((f) => contentUrl + f);
+      const visitedOnly = savesData();
+      const files = (visitedOnly ? [...present].map((f) => f.replace(/\.ogv$/, ".webm")) : index.files)
+        .map((f) => contentUrl + f);
       const answer = await new Promise((resolve) => {
         const channel = new MessageChannel();
         channel.port1.onmessage = (e) => resolve(e.data);
         worker.postMessage({type: "cache-all", files}, [channel.port2]);
       });
       if (answer.type !== "cached") throw new Error(answer.error || "caching failed");
-      resolveOffline(answer.files);
+      if (visitedOnly) {
+        const why = "the connection saves data: scenes are kept for offline play as they are visited";
+        console.log("offline play: " + why);
+        rejectOffline(new Error(why));
+      } else {
+        resolveOffline(answer.files);
+      }
     } catch (e) {
       console.error("offline play is not ready: " + (e.message || e));
       rejectOffline(e);
@@ -223,6 +251,7 @@
     offlineReady,
     scene: () => JSON.parse(call("pa_hook_scene", "string", [])),
     frame: () => call("pa_hook_frame", "number", []),
+    drawn: () => call("pa_hook_drawn", "number", []),
     query: (line) => JSON.parse(call("pa_hook_query", "string", [line])),
     locate: (path, index = 0) => JSON.parse(call("pa_hook_locate", "string", [path, index])),
     pieces: () => JSON.parse(call("pa_hook_pieces", "string", [])),
@@ -238,7 +267,7 @@
 
   window.Module = {
     page,
-    canvas: document.getElementById("canvas"),
+    canvas,
     preRun: [
       () => {
         Module.addRunDependency("start-content");

@@ -1,0 +1,31 @@
+// Whether a frame's picture differs from the one last drawn, so that a backend can leave the
+// screen as it is (no drawing, no buffer swap) while nothing on it changes: an idle board, a
+// menu waiting for a tap. The game's frame still runs every time; only the drawing is saved.
+//
+// Two frames show the same picture when their triangles, textures, background and projections
+// are the same and they go to a framebuffer of the same size through the same view. Changes
+// that the triangles do not show (a texture's pixels replaced, such as a video's next picture,
+// or a drawing surface that lost what it held) are reported with invalidate().
+#pragma once
+
+#include "platform/backend/scene_painter.h"
+#include "platform/backend/view_fit.h"
+
+namespace pa {
+
+class RepaintCheck {
+ public:
+  // True when `frame`, drawn through `fit` into `framebufferSize` pixels, would not repeat the
+  // picture last recorded; a changed frame is recorded as the last one drawn.
+  bool changed(const PaintedFrame& frame, const ViewFit& fit, Vec2 framebufferSize);
+  // The next frame counts as changed whatever it holds.
+  void invalidate() { recorded_ = false; }
+
+ private:
+  bool recorded_ = false;
+  PaintedFrame last_;
+  ViewFit fit_{};
+  Vec2 size_;
+};
+
+}  // namespace pa
