@@ -118,7 +118,8 @@ TEST(BoardsToolCountryMap, DropsSmallIslandsAndFarLandUnlessKept) {
     CountryConfig config;
     if (*c.keep) config.keepFar.insert(c.keep);
     std::vector<std::string> notes;
-    dropSmallAndFarLand(rs, config, notes);
+    std::vector<std::string> failures;
+    dropSmallAndFarLand(rs, config, notes, failures);
     std::vector<std::string> names;
     for (const Region& r : rs) names.push_back(r.name);
     std::vector<std::string> want{"main", "near isle"};

@@ -29,7 +29,7 @@ std::vector<std::string> checkBoard(const BoardToCheck& b) {
     all.push_back(clone(p.geom.get()));
   }
   const double united = area(uniteAll(std::move(all)).get());
-  if (std::abs(sum - b.landArea) > 1e-3 * b.landArea)
+  if (std::abs(sum - b.landArea) > kMaxLandChange * b.landArea)
     fail.push_back(format("pieces cover %.4f of %.4f square units of land", sum, b.landArea));
   if (sum - united > 1e-3 * united)
     fail.push_back(format("pieces overlap by %.4f square units", sum - united));

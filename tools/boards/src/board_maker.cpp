@@ -2,6 +2,7 @@
 
 #include "board_checks.h"
 #include "coverage.h"
+#include "region_check.h"
 
 namespace boardtool {
 
@@ -18,14 +19,24 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
     regions.push_back(
         {r.name, own(GEOSGeom_setPrecision_r(geos(), world.get(), kGrid, 0), "snap"), r.inset});
   }
+  // Every region's land is followed through the steps: none may be lost on the way.
+  const RegionAreas source = regionAreas(regions);
+  double land = 0;
+  for (const auto& [name, r] : source) land += r.area;
   simplifyCoverage(regions, kSimplifyTolerance);
   b.sourceRegions = static_cast<int>(regions.size());
+  const RegionAreas simplified = regionAreas(regions);
+  std::vector<std::string> lost =
+      lostRegions("simplification", source, simplified, kMaxRegionLoss, kSimplifyTolerance);
+  std::vector<Region> simple;
+  for (const Region& r : regions) simple.push_back({r.name, clone(r.geom.get()), r.inset});
 
   Partition partition(std::move(regions));
-  const double land = partition.totalArea();
   partition.mergeEnclaves(config.enclaveShare, config.enclaveBorderShare);
   partition.cutTo(pa::boards::boardSpec(id).pieces);
   b.pieces = std::move(partition.pieces());
+  for (auto& f : lostRegions("merging and cutting", simplified, regionAreasIn(simple, b.pieces)))
+    lost.push_back(std::move(f));
 
   std::vector<std::vector<int>> neighbours(b.pieces.size());
   for (size_t i = 0; i < b.pieces.size(); ++i) {
@@ -45,6 +56,8 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
     b.silhouette.push_back(triangulate(part.get()));
   b.failures =
       checkBoard({pa::boards::boardSpec(id).pieces, land, &b.layout, &b.pieces, &b.shapes});
+  b.failures.insert(b.failures.end(), map.failures.begin(), map.failures.end());
+  b.failures.insert(b.failures.end(), lost.begin(), lost.end());
   return b;
 }
 
