@@ -16,8 +16,8 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
   std::vector<Region> regions;
   for (const Region& r : map.regions) {
     Geom world = transformed(r.geom.get(), [&](Point p) { return b.layout.toWorld(p); });
-    regions.push_back(
-        {r.name, own(GEOSGeom_setPrecision_r(geos(), world.get(), kGrid, 0), "snap"), r.inset});
+    regions.push_back({r.name, own(GEOSGeom_setPrecision_r(geos(), world.get(), kGrid, 0), "snap"),
+                       r.inset, r.group});
   }
   // Every region's land is followed through the steps: none may be lost on the way.
   const RegionAreas source = regionAreas(regions);
@@ -29,14 +29,19 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
   std::vector<std::string> lost =
       lostRegions("simplification", source, simplified, kMaxRegionLoss, kSimplifyTolerance);
   std::vector<Region> simple;
-  for (const Region& r : regions) simple.push_back({r.name, clone(r.geom.get()), r.inset});
+  for (const Region& r : regions) simple.push_back({r.name, clone(r.geom.get()), r.inset, r.group});
 
   Partition partition(std::move(regions));
   partition.mergeEnclaves(config.enclaveShare, config.enclaveBorderShare);
-  partition.cutTo(pa::boards::boardSpec(id).pieces);
+  // First boards have a handful of pieces: there small islands join the nearest piece.
+  const bool joinSmallIslands = id.board == 0;
+  partition.cutTo(pa::boards::boardSpec(id).pieces, joinSmallIslands);
   b.pieces = std::move(partition.pieces());
   for (auto& f : lostRegions("merging and cutting", simplified, regionAreasIn(simple, b.pieces)))
     lost.push_back(std::move(f));
+  for (auto& f : gluedIslands(simple, b.pieces, joinSmallIslands ? kSmallRatio : 0))
+    lost.push_back(std::move(f));
+  b.notes = partition.seaJoins();
 
   std::vector<std::vector<int>> neighbours(b.pieces.size());
   for (size_t i = 0; i < b.pieces.size(); ++i) {

@@ -25,6 +25,7 @@ struct Board {
   std::vector<Rgb> colours;
   std::vector<std::vector<Point>> silhouette;  // the land's triangles, for the board's grey map
   std::vector<std::string> failures;           // the checks that failed; empty when sound
+  std::vector<std::string> notes;              // departures from the source, for the log
 };
 
 Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id);

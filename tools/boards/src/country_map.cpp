@@ -120,7 +120,8 @@ void dropSmallAndFarLand(std::vector<Region>& regions, const CountryConfig& conf
     if (farLost[i] > kMaxFarLoss * area(regions[i].geom.get()))
       failures.push_back("island dropping: " + who +
                          " would lose far-off land; keep it or make it an inset in countries.json");
-    out.push_back({regions[i].name, multiPolygon(std::move(kept[i])), regions[i].inset});
+    out.push_back(
+        {regions[i].name, multiPolygon(std::move(kept[i])), regions[i].inset, regions[i].group});
   }
   notes.push_back("dropped " + std::to_string(islands) + " small islands, " + std::to_string(far) +
                   " far-off landmasses");
@@ -148,7 +149,7 @@ CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config
     } else {
       std::vector<Geom> parts;
       for (Region& r : taken) parts.push_back(std::move(r.geom));
-      raw.push_back({a.as, uniteAll(std::move(parts))});
+      raw.push_back({a.as, uniteAll(std::move(parts)), false, {}});
       map.notes.push_back("added " + a.as + " (filed under " + a.admin + " as " +
                           std::to_string(taken.size()) + " regions)");
     }
@@ -208,6 +209,7 @@ CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config
         return Point{to.x + (p.x - b.minX) * inset.scale, to.y + (p.y - b.minY) * inset.scale};
       });
       r.inset = true;
+      r.group = inset.label;
       main.push_back(std::move(r));
     }
     map.notes.push_back("inset " + inset.label);

@@ -53,7 +53,8 @@ void simplifyCoverage(std::vector<Region>& regions, double tolerance) {
   std::vector<Region> out;
   for (size_t i = 0; i < regions.size(); ++i) {
     if (owned[i].empty()) continue;  // simplified away: smaller than the tolerance
-    out.push_back({regions[i].name, uniteAll(std::move(owned[i])), regions[i].inset});
+    out.push_back(
+        {regions[i].name, uniteAll(std::move(owned[i])), regions[i].inset, regions[i].group});
   }
   regions = std::move(out);
 }

@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
                      boardSceneName(id) + " (" + scene + " board " + std::to_string(board + 1) +
                          "), " + std::to_string(b.pieces.size()) + " pieces",
                      b.layout, b.shapes, b.colours, 640);
+        for (const auto& note : b.notes) std::printf("      %s\n", note.c_str());
         if (!b.failures.empty()) {
           ++failedBoards;
           for (const auto& f : b.failures) std::printf("      check failed: %s\n", f.c_str());

@@ -33,4 +33,12 @@ std::vector<std::string> lostRegions(const std::string& step, const RegionAreas&
                                      const RegionAreas& after, double maxLoss = kMaxRegionLoss,
                                      double edgeWidth = 0);
 
+// One sentence per piece that joins places sharing no border (and not of one inset's island
+// group): Hawaii glued to Texas. Such joins are allowed only as often as the piece count
+// forces them, when the regions form more connected groups than there are pieces.
+// Where `smallShare` is above 0, a group under that share of the mean piece may also have
+// joined a piece across the sea.
+std::vector<std::string> gluedIslands(const std::vector<Region>& regions,
+                                      const std::vector<Piece>& pieces, double smallShare = 0);
+
 }  // namespace boardtool
