@@ -27,7 +27,7 @@ Geom box(double x0, double y0, double x1, double y1) {
 }
 
 Region region(std::string name, Geom g) {
-  return {std::move(name), std::move(g)};
+  return {std::move(name), std::move(g), false, {}};
 }
 
 double unionArea(const std::vector<Piece>& pieces) {

@@ -2,6 +2,7 @@
 
 #include "board_checks.h"
 #include "coverage.h"
+#include "piece_names.h"
 #include "region_check.h"
 
 namespace boardtool {
@@ -42,6 +43,9 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
   for (auto& f : gluedIslands(simple, b.pieces, joinSmallIslands ? kSmallRatio : 0))
     lost.push_back(std::move(f));
   b.notes = partition.seaJoins();
+  b.names = namePieces(simple, b.pieces);
+  for (size_t i = 0; i < b.names.size(); ++i)
+    if (b.names[i].empty()) lost.push_back("piece " + std::to_string(i + 1) + " has no name");
 
   std::vector<std::vector<int>> neighbours(b.pieces.size());
   for (size_t i = 0; i < b.pieces.size(); ++i) {

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
           continue;
         }
         writeJson(fs::path(o.content) / boardSceneFile(id),
-                  boardSceneJson({id, &b.layout, &b.shapes, b.colours, &b.silhouette}));
+                  boardSceneJson({id, &b.layout, &b.shapes, b.colours, &b.names, &b.silhouette}));
       }
     }
     writeJson(fs::path(o.content) / "boards" / "board_scenes.json", list);
