@@ -7,12 +7,22 @@
 
 namespace boardtool {
 
-Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id) {
+namespace {
+constexpr double kLeastShrink = 0.7;
+constexpr double kMaxViewHeight = 11;  // the standard view is 10 high
+}  // namespace
+
+namespace {
+// The board with its map drawn `shrink` times the size that fills its room.
+// Without the room to start every piece whole in a view at most `maxViewHeight` high, it
+// stops early and leaves `tooWide` set.
+Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
+                  double shrink, double maxViewHeight, bool& tooWide) {
   Board b;
   b.id = id;
   Box metres = envelope(map.regions.at(0).geom.get());
   for (const Region& r : map.regions) metres = metres.unite(envelope(r.geom.get()));
-  b.layout = layOutBoard(pa::boards::boardSpec(id), metres);
+  b.layout = layOutBoard(pa::boards::boardSpec(id), metres, shrink);
 
   std::vector<Region> regions;
   for (const Region& r : map.regions) {
@@ -58,7 +68,18 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
       neighbours[j].push_back(static_cast<int>(i));
     }
   }
-  for (int c : colourPieces(neighbours)) b.colours.push_back(palette()[c]);
+  // Pieces start anywhere in the scatter range: the camera shows each of them whole there.
+  BoardLayout widened = b.layout;
+  widenViewToShow(widened, startReach(b.layout.scatter, localBounds(b.shapes)));
+  tooWide = widened.view.height() > maxViewHeight;
+  if (tooWide) return b;
+  b.layout = widened;
+  if (colliderRadius(b.layout) > kMinColliderRadius)
+    for (size_t i = 0; i < b.pieces.size(); ++i)
+      b.shapes[i] = shapePiece(b.pieces[i].geom.get(), colliderRadius(b.layout));
+  const std::vector<int> colours = colourPieces(neighbours);
+  for (int c : colours) b.colours.push_back(palette()[c]);
+  for (auto& f : colourFailures(neighbours, colours)) lost.push_back(std::move(f));
   std::vector<Geom> all;
   for (const Piece& p : b.pieces) all.push_back(clone(p.geom.get()));
   for (const Geom& part : polygons(uniteAll(std::move(all)).get()))
@@ -68,6 +89,23 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
   b.failures.insert(b.failures.end(), map.failures.begin(), map.failures.end());
   b.failures.insert(b.failures.end(), lost.begin(), lost.end());
   return b;
+}
+}  // namespace
+
+Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id) {
+  // Where a large piece started at the scatter range's edge would stick out of the view, the
+  // camera widens a little; where it would have to widen more than that, the map is drawn
+  // smaller (its pieces cut anew), down to kLeastShrink, and past that the camera widens
+  // as far as it must.
+  double shrink = 1;
+  for (int attempt = 0;; ++attempt) {
+    const bool last = shrink <= kLeastShrink;
+    bool tooWide = false;
+    Board b = makeBoardAt(map, config, id, shrink, last ? 1e9 : kMaxViewHeight, tooWide);
+    if (!tooWide) return b;
+    const double f = shrinkToFit(b.layout, localBounds(b.shapes));
+    shrink = std::max(kLeastShrink, shrink * std::min(0.98, f * (attempt < 2 ? 1.0 : 0.95)));
+  }
 }
 
 }  // namespace boardtool

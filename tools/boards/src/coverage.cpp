@@ -50,11 +50,23 @@ void simplifyCoverage(std::vector<Region>& regions, double tolerance) {
   }
   for (auto* p : prepared) GEOSPreparedGeom_destroy_r(geos(), p);
 
+  // A region that the simplification would shrink to under half (a tiny coastal territory
+  // smaller than the tolerance) keeps its own outline, cut out of its neighbours.
+  std::vector<Geom> merged(regions.size());
+  for (size_t i = 0; i < regions.size(); ++i)
+    if (!owned[i].empty()) merged[i] = uniteAll(std::move(owned[i]));
+  for (size_t i = 0; i < regions.size(); ++i) {
+    const double was = area(regions[i].geom.get());
+    if (merged[i] && area(merged[i].get()) >= 0.5 * was) continue;
+    merged[i] = clone(regions[i].geom.get());
+    for (size_t k = 0; k < regions.size(); ++k)
+      if (k != i && merged[k] && envelope(merged[k].get()).intersects(boxes[i]))
+        merged[k] = polygonal(subtract(merged[k].get(), merged[i].get()));
+  }
   std::vector<Region> out;
   for (size_t i = 0; i < regions.size(); ++i) {
-    if (owned[i].empty()) continue;  // simplified away: smaller than the tolerance
-    out.push_back(
-        {regions[i].name, uniteAll(std::move(owned[i])), regions[i].inset, regions[i].group});
+    if (!merged[i] || isEmpty(merged[i].get())) continue;
+    out.push_back({regions[i].name, std::move(merged[i]), regions[i].inset, regions[i].group});
   }
   regions = std::move(out);
 }
