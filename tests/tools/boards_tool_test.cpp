@@ -1,22 +1,28 @@
 // The boards tool's geometry steps on tiny fixtures: cutting to an exact piece count, shared
-// borders through simplification, islands and far-off land, triangles, the board layout and
+// borders through simplification, islands and far-off land, the checks that no region is lost
+// and no island glued to a far piece, piece names, colours, triangles, the board layout and
 // the GeoPackage geometry header.
 //
 // The tool is built only with PA_BUILD_TOOLS; without it this file has nothing to test.
 #if __has_include("partition.h")
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "board_layout.h"
+#include "colouring.h"
 #include "country_config.h"
 #include "country_map.h"
 #include "coverage.h"
 #include "gpkg_source.h"
 #include "partition.h"
+#include "piece_names.h"
 #include "piece_shapes.h"
+#include "region_check.h"
 #include "test_support.h"
 
 namespace boardtool {
@@ -27,7 +33,7 @@ Geom box(double x0, double y0, double x1, double y1) {
 }
 
 Region region(std::string name, Geom g) {
-  return {std::move(name), std::move(g)};
+  return {std::move(name), std::move(g), false, {}};
 }
 
 double unionArea(const std::vector<Piece>& pieces) {
@@ -118,13 +124,127 @@ TEST(BoardsToolCountryMap, DropsSmallIslandsAndFarLandUnlessKept) {
     CountryConfig config;
     if (*c.keep) config.keepFar.insert(c.keep);
     std::vector<std::string> notes;
-    dropSmallAndFarLand(rs, config, notes);
+    std::vector<std::string> failures;
+    dropSmallAndFarLand(rs, config, notes, failures);
     std::vector<std::string> names;
     for (const Region& r : rs) names.push_back(r.name);
     std::vector<std::string> want{"main", "near isle"};
     if (c.farKept) want.push_back("far isle");
     EXPECT_EQ(names, want) << c.keep;
+    // A region that would go whole is a failure naming it, unless it is kept.
+    std::string said;
+    for (const auto& f : failures) said += f + "\n";
+    EXPECT_NE(said.find("speck would be left out whole"), std::string::npos) << said;
+    EXPECT_EQ(said.find("far isle") != std::string::npos, !c.farKept) << said;
   }
+}
+
+TEST(BoardsToolRegionCheck, ARegionDroppedOrShrunkByAStepFailsByName) {
+  std::vector<Region> before;
+  before.push_back(region("Gujarat", box(0, 0, 10, 10)));
+  before.push_back(region("Goa", box(10, 0, 11, 1)));
+  before.push_back(region("Kerala", box(10, 1, 12, 10)));
+  std::vector<Region> after;
+  after.push_back(region("Gujarat", box(0, 0, 10, 9.9)));  // 1 %: within the allowance
+  after.push_back(region("Kerala", box(10, 1, 12, 9)));    // 11 %
+  const auto lost = lostRegions("simplification", regionAreas(before), regionAreas(after));
+  EXPECT_EQ(lost, (std::vector<std::string>{"simplification: Goa lost all of its land",
+                                            "simplification: Kerala lost 11.1 % of its land"}));
+  // A strip the tolerance wide along a small region's coast is allowed; a vanished one never.
+  EXPECT_EQ(lostRegions("s", regionAreas(before), regionAreas(after), 0.02, 0.5).size(), 1u);
+}
+
+TEST(BoardsToolCoverage, ARegionSmallerThanTheToleranceKeepsItsOutline) {
+  std::vector<Region> rs;
+  rs.push_back(region("west", box(0, 0, 1, 1)));
+  rs.push_back(region("east", box(1, 0, 2, 1)));
+  rs.push_back(region("enclave", box(0.995, 0.5, 1.003, 0.508)));  // narrower than 0.01
+  rs[0].geom = subtract(rs[0].geom.get(), rs[2].geom.get());
+  rs[1].geom = subtract(rs[1].geom.get(), rs[2].geom.get());
+  simplifyCoverage(rs, 0.01);
+  ASSERT_EQ(rs.size(), 3u);
+  EXPECT_EQ(rs[2].name, "enclave");
+  EXPECT_NEAR(area(rs[2].geom.get()), 0.008 * 0.008, 1e-9);
+  std::vector<Geom> all;
+  for (const Region& r : rs) all.push_back(clone(r.geom.get()));
+  EXPECT_NEAR(area(uniteAll(std::move(all)).get()), 2.0, 1e-6);  // no overlap, no gap
+}
+
+// Two neighbours on a mainland and an island region off it.
+std::vector<Region> mainlandAndIsland() {
+  std::vector<Region> rs;
+  rs.push_back(region("Texas", box(0, 0, 4, 4)));
+  rs.push_back(region("Oklahoma", box(0, 4, 4, 5)));
+  rs.push_back(region("Hawaii", box(8, 0, 8.5, 0.5)));
+  return rs;
+}
+
+Piece pieceOf(std::vector<std::string> names, Geom g) {
+  Piece p{std::move(names), std::move(g), 0, {}};
+  p.area = area(p.geom.get());
+  return p;
+}
+
+TEST(BoardsToolIslands, AnIslandRegionStaysApartUnlessTheCountForcesAJoin) {
+  // Cutting: the island is the smallest, but it merges with nobody while neighbours can.
+  Partition p(mainlandAndIsland());
+  p.cutTo(2);
+  ASSERT_EQ(p.pieces().size(), 2u);
+  for (const Piece& piece : p.pieces())
+    EXPECT_TRUE(piece.regions == std::vector<std::string>{"Hawaii"} ||
+                std::find(piece.regions.begin(), piece.regions.end(), "Hawaii") ==
+                    piece.regions.end());
+  EXPECT_TRUE(p.seaJoins().empty());
+  Partition one(mainlandAndIsland());
+  one.cutTo(1);
+  EXPECT_EQ(one.seaJoins().size(), 1u);
+
+  // Checking: the island glued to a piece it shares no border with fails, named; the same
+  // join is fine where one piece is all the board has.
+  const auto rs = mainlandAndIsland();
+  std::vector<Piece> glued;
+  glued.push_back(pieceOf({"Texas", "Hawaii"}, unite(box(0, 0, 4, 4).get(), rs[2].geom.get())));
+  glued.push_back(pieceOf({"Oklahoma"}, box(0, 4, 4, 5)));
+  EXPECT_EQ(
+      gluedIslands(rs, glued),
+      (std::vector<std::string>{"piece 1 joins places that share no border (Texas and Hawaii)"}));
+  std::vector<Piece> apart;
+  apart.push_back(pieceOf({"Texas", "Oklahoma"}, box(0, 0, 4, 5)));
+  apart.push_back(pieceOf({"Hawaii"}, clone(rs[2].geom.get())));
+  EXPECT_TRUE(gluedIslands(rs, apart).empty());
+  std::vector<Piece> all;
+  all.push_back(
+      pieceOf({"Texas", "Oklahoma", "Hawaii"}, unite(box(0, 0, 4, 5).get(), rs[2].geom.get())));
+  EXPECT_TRUE(gluedIslands(rs, all).empty());
+  // A small island may join on a board that allows it (a first board of a few pieces).
+  EXPECT_TRUE(gluedIslands(rs, glued, kSmallRatio).empty());
+}
+
+TEST(BoardsToolNames, PiecesAreNamedAfterTheirRegionsOrTheCutPartOfOne) {
+  EXPECT_EQ(joinNames({"Texas"}), "Texas");
+  EXPECT_EQ(joinNames({"Texas", "Oklahoma"}), "Texas and Oklahoma");
+  EXPECT_EQ(joinNames({"Texas", "Oklahoma", "Kansas"}), "Texas, Oklahoma and Kansas");
+  EXPECT_EQ(joinNames({"A", "B", "C", "D", "E", "F"}), "A, B, C and 3 more");
+
+  const auto rs = mainlandAndIsland();
+  std::vector<Piece> pieces;
+  pieces.push_back(pieceOf({"Texas"}, box(0, 2, 4, 4)));
+  pieces.push_back(pieceOf({"Texas"}, box(0, 0, 4, 2)));
+  pieces.push_back(pieceOf({"Oklahoma", "Hawaii"}, unite(box(0, 4, 4, 5).get(), rs[2].geom.get())));
+  EXPECT_EQ(namePieces(rs, pieces),
+            (std::vector<std::string>{"Texas (north)", "Texas (south)", "Oklahoma and Hawaii"}));
+}
+
+TEST(BoardsToolColours, NeighboursDifferAndFewPiecesAllDiffer) {
+  const std::vector<std::vector<int>> chain = {{1}, {0, 2}, {1}};
+  EXPECT_TRUE(colourFailures(chain, colourPieces(chain)).empty());
+  const auto colours = colourPieces(chain);
+  EXPECT_EQ(std::set<int>(colours.begin(), colours.end()).size(), 3u);  // they may touch at start
+  EXPECT_EQ(colourFailures(chain, {0, 0, 1}),
+            (std::vector<std::string>{"pieces 1 and 2 are neighbours of one colour",
+                                      "pieces 1 and 2 share a colour on a board of few pieces"}));
+  EXPECT_EQ(colourFailures(chain, {0, 1, 0}),
+            (std::vector<std::string>{"pieces 1 and 3 share a colour on a board of few pieces"}));
 }
 
 TEST(BoardsToolShapes, TrianglesCoverAPolygonWithAHoleAndTheColliderFitsAFinger) {
@@ -163,6 +283,23 @@ TEST(BoardsToolLayout, TheMapKeepsClearOfTheScatterRangeAndEverythingIsInView) {
     EXPECT_FALSE(l.area.intersects(l.scatter)) << c.what;
     EXPECT_NEAR(l.area.width() / l.area.height(), 2.0, 1e-6) << c.what;
   }
+}
+
+TEST(BoardsToolLayout, EveryPieceStartsWholeInViewAfterTheCameraWidens) {
+  // A range along the top edge of the standard view, and pieces reaching 2 units up.
+  const pa::boards::BoardSpec spec{20, -4, 4, 4.2f, 4.2f};
+  BoardLayout l = layOutBoard(spec, {0, 0, 2000, 1000});
+  const Box extents{-1, -1, 1, 2};
+  EXPECT_LT(shrinkToFit(l, extents), 1);
+  EXPECT_FALSE(l.view.contains(startReach(l.scatter, extents)));
+  const Box mapBefore = l.area;
+  widenViewToShow(l, startReach(l.scatter, extents));
+  EXPECT_TRUE(l.view.contains(startReach(l.scatter, extents)));
+  EXPECT_TRUE(l.view.contains(mapBefore));
+  EXPECT_NEAR(l.view.width() / l.view.height(), kAspect, 1e-9);
+  EXPECT_NEAR(l.orthographicSize * 2, l.view.height(), 1e-9);
+  EXPECT_GE(shrinkToFit(l, extents), 1);
+  EXPECT_GT(colliderRadius(l), kMinColliderRadius);  // as large on the screen as before
 }
 
 TEST(BoardsToolSource, ReadsGeoPackageGeometryHeadersAndRefusesOthers) {

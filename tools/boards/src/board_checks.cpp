@@ -29,7 +29,7 @@ std::vector<std::string> checkBoard(const BoardToCheck& b) {
     all.push_back(clone(p.geom.get()));
   }
   const double united = area(uniteAll(std::move(all)).get());
-  if (std::abs(sum - b.landArea) > 1e-3 * b.landArea)
+  if (std::abs(sum - b.landArea) > kMaxLandChange * b.landArea)
     fail.push_back(format("pieces cover %.4f of %.4f square units of land", sum, b.landArea));
   if (sum - united > 1e-3 * united)
     fail.push_back(format("pieces overlap by %.4f square units", sum - united));
@@ -57,13 +57,18 @@ std::vector<std::string> checkBoard(const BoardToCheck& b) {
       parts.push_back(std::move(ring));
     }
     bool covered = false;
-    Geom disc = circle({0, 0}, kMinColliderRadius * 0.97, 4);
+    Geom disc = circle({0, 0}, colliderRadius(*b.layout) * 0.97, 4);
     for (const Geom& p : parts)
       if (GEOSContains_r(geos(), p.get(), disc.get()) == 1) covered = true;
     if (!covered) fail.push_back(name + "'s collider is smaller than a finger");
   }
   if (!view.contains(b.layout->scatter.expanded(kScatterMargin)))
     fail.push_back("the scatter range reaches outside the view");
+  // Every piece, started anywhere in the scatter range, lies whole in the view.
+  for (size_t i = 0; i < shapes.size(); ++i)
+    if (!view.contains(startReach(b.layout->scatter, localBounds(shapes[i]))))
+      fail.push_back("piece " + std::to_string(i + 1) +
+                     " reaches outside the view from some start in the scatter range");
   return fail;
 }
 

@@ -10,9 +10,13 @@
 
 namespace boardtool {
 
+// The pieces' land may differ from the source regions' by this share: coasts simplified to a
+// pixel gain here and lose there; whole regions are followed one by one (region_check.h).
+inline constexpr double kMaxLandChange = 0.01;
+
 struct BoardToCheck {
   int expectedPieces;
-  double landArea;  // the land before it was cut into pieces
+  double landArea;  // the source regions' land, before simplification
   const BoardLayout* layout;
   const std::vector<Piece>* pieces;
   const std::vector<PieceShape>* shapes;

@@ -17,7 +17,7 @@ double fitScale(const Box& area, const Box& map) {
 }
 }  // namespace
 
-BoardLayout layOutBoard(const pa::boards::BoardSpec& board, const Box& map) {
+BoardLayout layOutBoard(const pa::boards::BoardSpec& board, const Box& map, double shrink) {
   BoardLayout l;
   l.scatter = {std::min(board.xFirst, board.xSecond), std::min(board.yFirst, board.ySecond),
                std::max(board.xFirst, board.xSecond), std::max(board.yFirst, board.ySecond)};
@@ -66,12 +66,45 @@ BoardLayout layOutBoard(const pa::boards::BoardSpec& board, const Box& map) {
       chosen = box;
     }
   }
-  l.scale = fitScale(chosen, map) * 0.98;
+  l.scale = fitScale(chosen, map) * 0.98 * shrink;
   l.from = map.centre();
   l.to = chosen.centre();
   const double w = map.width() * l.scale, hh = map.height() * l.scale;
   l.area = {l.to.x - w / 2, l.to.y - hh / 2, l.to.x + w / 2, l.to.y + hh / 2};
   return l;
+}
+
+Box startReach(const Box& scatter, const Box& extents) {
+  return {scatter.minX + extents.minX, scatter.minY + extents.minY, scatter.maxX + extents.maxX,
+          scatter.maxY + extents.maxY};
+}
+
+double shrinkToFit(const BoardLayout& l, const Box& e) {
+  const Box room = l.view.expanded(-kEdgeRoom);
+  const Box& s = l.scatter;
+  double f = 1;
+  auto limit = [&](double available, double needed) {
+    if (needed > 0) f = std::min(f, std::max(available, 0.0) / needed);
+  };
+  limit(s.minX - room.minX, -e.minX);
+  limit(room.maxX - s.maxX, e.maxX);
+  limit(s.minY - room.minY, -e.minY);
+  limit(room.maxY - s.maxY, e.maxY);
+  return f;
+}
+
+double colliderRadius(const BoardLayout& l) {
+  return kMinColliderRadius * std::max(1.0, l.orthographicSize / kDefaultOrthographicSize);
+}
+
+void widenViewToShow(BoardLayout& l, const Box& need) {
+  if (l.view.contains(need.expanded(kEdgeRoom))) return;
+  const Box both = l.view.unite(need.expanded(kEdgeRoom));
+  const double h = std::max(both.height(), both.width() / kAspect);
+  const Point c = both.centre();
+  l.view = {c.x - h * kAspect / 2, c.y - h / 2, c.x + h * kAspect / 2, c.y + h / 2};
+  l.cameraCentre = c;
+  l.orthographicSize = h / 2;
 }
 
 }  // namespace boardtool

@@ -9,6 +9,7 @@
 
 #include "boards/catalogue.h"
 #include "geos_util.h"
+#include "piece_shapes.h"
 
 namespace boardtool {
 
@@ -32,6 +33,23 @@ struct BoardLayout {
   }
 };
 
-BoardLayout layOutBoard(const pa::boards::BoardSpec& board, const Box& mapMetres);
+// `shrink` below 1 draws the map smaller than the room it is fitted into (about its centre).
+BoardLayout layOutBoard(const pa::boards::BoardSpec& board, const Box& mapMetres,
+                        double shrink = 1);
+
+// Where pieces can lie at the start: a piece whose shape spans `extents` around its position
+// (the union of every piece's local bounds) starts anywhere in the scatter rectangle.
+Box startReach(const Box& scatter, const Box& extents);
+// How much smaller the pieces would have to be for `reach` (pieces of `extents`) to fit in
+// the view: 1 when they fit.
+double shrinkToFit(const BoardLayout& layout, const Box& extents);
+// Widens and moves the camera just enough that it also shows `need` (with kEdgeRoom to
+// spare), at 16:9; the map stays where it is.
+inline constexpr double kEdgeRoom = 0.05;
+void widenViewToShow(BoardLayout& layout, const Box& need);
+
+// The finger-sized disc a collider holds, in world units: kMinColliderRadius in the standard
+// view, more in a wider one so that it stays as large on the screen.
+double colliderRadius(const BoardLayout& layout);
 
 }  // namespace boardtool

@@ -2,30 +2,60 @@
 
 #include "board_checks.h"
 #include "coverage.h"
+#include "piece_names.h"
+#include "region_check.h"
 
 namespace boardtool {
 
-Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id) {
+namespace {
+constexpr double kLeastShrink = 0.7;
+constexpr double kMaxViewHeight = 11;  // the standard view is 10 high
+}  // namespace
+
+namespace {
+// The board with its map drawn `shrink` times the size that fills its room.
+// Without the room to start every piece whole in a view at most `maxViewHeight` high, it
+// stops early and leaves `tooWide` set.
+Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
+                  double shrink, double maxViewHeight, bool& tooWide) {
   Board b;
   b.id = id;
   Box metres = envelope(map.regions.at(0).geom.get());
   for (const Region& r : map.regions) metres = metres.unite(envelope(r.geom.get()));
-  b.layout = layOutBoard(pa::boards::boardSpec(id), metres);
+  b.layout = layOutBoard(pa::boards::boardSpec(id), metres, shrink);
 
   std::vector<Region> regions;
   for (const Region& r : map.regions) {
     Geom world = transformed(r.geom.get(), [&](Point p) { return b.layout.toWorld(p); });
-    regions.push_back(
-        {r.name, own(GEOSGeom_setPrecision_r(geos(), world.get(), kGrid, 0), "snap"), r.inset});
+    regions.push_back({r.name, own(GEOSGeom_setPrecision_r(geos(), world.get(), kGrid, 0), "snap"),
+                       r.inset, r.group});
   }
+  // Every region's land is followed through the steps: none may be lost on the way.
+  const RegionAreas source = regionAreas(regions);
+  double land = 0;
+  for (const auto& [name, r] : source) land += r.area;
   simplifyCoverage(regions, kSimplifyTolerance);
   b.sourceRegions = static_cast<int>(regions.size());
+  const RegionAreas simplified = regionAreas(regions);
+  std::vector<std::string> lost =
+      lostRegions("simplification", source, simplified, kMaxRegionLoss, kSimplifyTolerance);
+  std::vector<Region> simple;
+  for (const Region& r : regions) simple.push_back({r.name, clone(r.geom.get()), r.inset, r.group});
 
   Partition partition(std::move(regions));
-  const double land = partition.totalArea();
   partition.mergeEnclaves(config.enclaveShare, config.enclaveBorderShare);
-  partition.cutTo(pa::boards::boardSpec(id).pieces);
+  // First boards have a handful of pieces: there small islands join the nearest piece.
+  const bool joinSmallIslands = id.board == 0;
+  partition.cutTo(pa::boards::boardSpec(id).pieces, joinSmallIslands);
   b.pieces = std::move(partition.pieces());
+  for (auto& f : lostRegions("merging and cutting", simplified, regionAreasIn(simple, b.pieces)))
+    lost.push_back(std::move(f));
+  for (auto& f : gluedIslands(simple, b.pieces, joinSmallIslands ? kSmallRatio : 0))
+    lost.push_back(std::move(f));
+  b.notes = partition.seaJoins();
+  b.names = namePieces(simple, b.pieces);
+  for (size_t i = 0; i < b.names.size(); ++i)
+    if (b.names[i].empty()) lost.push_back("piece " + std::to_string(i + 1) + " has no name");
 
   std::vector<std::vector<int>> neighbours(b.pieces.size());
   for (size_t i = 0; i < b.pieces.size(); ++i) {
@@ -38,14 +68,44 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
       neighbours[j].push_back(static_cast<int>(i));
     }
   }
-  for (int c : colourPieces(neighbours)) b.colours.push_back(palette()[c]);
+  // Pieces start anywhere in the scatter range: the camera shows each of them whole there.
+  BoardLayout widened = b.layout;
+  widenViewToShow(widened, startReach(b.layout.scatter, localBounds(b.shapes)));
+  tooWide = widened.view.height() > maxViewHeight;
+  if (tooWide) return b;
+  b.layout = widened;
+  if (colliderRadius(b.layout) > kMinColliderRadius)
+    for (size_t i = 0; i < b.pieces.size(); ++i)
+      b.shapes[i] = shapePiece(b.pieces[i].geom.get(), colliderRadius(b.layout));
+  const std::vector<int> colours = colourPieces(neighbours);
+  for (int c : colours) b.colours.push_back(palette()[c]);
+  for (auto& f : colourFailures(neighbours, colours)) lost.push_back(std::move(f));
   std::vector<Geom> all;
   for (const Piece& p : b.pieces) all.push_back(clone(p.geom.get()));
   for (const Geom& part : polygons(uniteAll(std::move(all)).get()))
     b.silhouette.push_back(triangulate(part.get()));
   b.failures =
       checkBoard({pa::boards::boardSpec(id).pieces, land, &b.layout, &b.pieces, &b.shapes});
+  b.failures.insert(b.failures.end(), map.failures.begin(), map.failures.end());
+  b.failures.insert(b.failures.end(), lost.begin(), lost.end());
   return b;
+}
+}  // namespace
+
+Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id) {
+  // Where a large piece started at the scatter range's edge would stick out of the view, the
+  // camera widens a little; where it would have to widen more than that, the map is drawn
+  // smaller (its pieces cut anew), down to kLeastShrink, and past that the camera widens
+  // as far as it must.
+  double shrink = 1;
+  for (int attempt = 0;; ++attempt) {
+    const bool last = shrink <= kLeastShrink;
+    bool tooWide = false;
+    Board b = makeBoardAt(map, config, id, shrink, last ? 1e9 : kMaxViewHeight, tooWide);
+    if (!tooWide) return b;
+    const double f = shrinkToFit(b.layout, localBounds(b.shapes));
+    shrink = std::max(kLeastShrink, shrink * std::min(0.98, f * (attempt < 2 ? 1.0 : 0.95)));
+  }
 }
 
 }  // namespace boardtool

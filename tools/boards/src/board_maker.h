@@ -23,8 +23,10 @@ struct Board {
   std::vector<Piece> pieces;
   std::vector<PieceShape> shapes;
   std::vector<Rgb> colours;
+  std::vector<std::string> names;              // each piece's name from the map data
   std::vector<std::vector<Point>> silhouette;  // the land's triangles, for the board's grey map
   std::vector<std::string> failures;           // the checks that failed; empty when sound
+  std::vector<std::string> notes;              // departures from the source, for the log
 };
 
 Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id);

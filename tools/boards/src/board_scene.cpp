@@ -161,7 +161,8 @@ ordered_json boardSceneJson(const BoardScene& b) {
                          {"fillColor", colour(b.colours[i])},
                          {"outlineColor", {0.25, 0.25, 0.3, 1.0}},
                          {"outlineWidth", 0.03}},
-                        script}}});
+                        script,
+                        {{"type", "PieceName"}, {"text", (*b.names)[i]}}}}});
   }
 
   ordered_json objects = ordered_json::array();

@@ -18,6 +18,7 @@ struct BoardScene {
   const BoardLayout* layout;
   const std::vector<PieceShape>* shapes;
   std::vector<Rgb> colours;
+  const std::vector<std::string>* names;              // each piece's name
   const std::vector<std::vector<Point>>* silhouette;  // the whole land's triangles, world units
 };
 

@@ -35,4 +35,22 @@ std::vector<int> colourPieces(const std::vector<std::vector<int>>& neighbours) {
   return colour;
 }
 
+std::vector<std::string> colourFailures(const std::vector<std::vector<int>>& neighbours,
+                                        const std::vector<int>& colours) {
+  std::vector<std::string> out;
+  const size_t n = colours.size();
+  for (size_t i = 0; i < n; ++i)
+    for (int k : neighbours[i])
+      if (static_cast<size_t>(k) > i && colours[k] == colours[i])
+        out.push_back("pieces " + std::to_string(i + 1) + " and " + std::to_string(k + 1) +
+                      " are neighbours of one colour");
+  if (n <= palette().size())
+    for (size_t i = 0; i < n; ++i)
+      for (size_t k = i + 1; k < n; ++k)
+        if (colours[i] == colours[k])
+          out.push_back("pieces " + std::to_string(i + 1) + " and " + std::to_string(k + 1) +
+                        " share a colour on a board of few pieces");
+  return out;
+}
+
 }  // namespace boardtool

@@ -19,10 +19,18 @@ void readShares(const json& j, CountryConfig& c) {
   c.enclaveBorderShare = j.value("enclaveBorderShare", c.enclaveBorderShare);
 }
 
-const std::set<std::string> kCountryKeys = {
-    "source",   "exclude",   "keepFar",     "insets",       "minIslandShare",
-    "farShare", "coreShare", "farMaxShare", "enclaveShare", "enclaveBorderShare",
-    "note"};
+const std::set<std::string> kCountryKeys = {"source",
+                                            "adopt",
+                                            "exclude",
+                                            "keepFar",
+                                            "insets",
+                                            "minIslandShare",
+                                            "farShare",
+                                            "coreShare",
+                                            "farMaxShare",
+                                            "enclaveShare",
+                                            "enclaveBorderShare",
+                                            "note"};
 }  // namespace
 
 Config Config::load(const std::string& path) {
@@ -55,6 +63,9 @@ CountryConfig Config::country(const std::string& scene) const {
     if (!j.contains("countries") || !j["countries"].contains(scene)) return c;
     const json& e = j["countries"][scene];
     c.source = e.value("source", scene);
+    for (const auto& a : e.value("adopt", json::array()))
+      c.adopt.push_back({a.at("admin").get<std::string>(),
+                         a.value("regions", std::vector<std::string>{}), a.value("as", "")});
     for (const auto& r : e.value("exclude", json::array())) c.exclude.insert(r.get<std::string>());
     for (const auto& r : e.value("keepFar", json::array())) c.keepFar.insert(r.get<std::string>());
     for (const auto& i : e.value("insets", json::array())) {

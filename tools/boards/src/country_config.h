@@ -18,8 +18,16 @@ struct Inset {
   double atX = 0, atY = 0;  // the inset's lower-left corner, as fractions of the main map's box
 };
 
+// Regions that the data files under another country's name, drawn on this one's boards.
+struct Adopted {
+  std::string admin;                 // the admin name they are filed under
+  std::vector<std::string> regions;  // which of them; empty: all
+  std::string as;                    // when set, they are joined into one region of this name
+};
+
 struct CountryConfig {
-  std::string source;             // the admin name in the data
+  std::string source;  // the admin name in the data
+  std::vector<Adopted> adopt;
   std::set<std::string> exclude;  // regions left out altogether (far-off territories)
   std::set<std::string> keepFar;  // regions kept in place although far off and small
   std::vector<Inset> insets;

@@ -10,6 +10,8 @@
 namespace boardtool {
 
 namespace {
+constexpr double kMaxFarLoss = 0.02;  // share of a region that may go as far-off land
+
 std::vector<const GEOSGeometry*> geometries(const std::vector<Region>& rs) {
   std::vector<const GEOSGeometry*> out;
   for (const Region& r : rs) out.push_back(r.geom.get());
@@ -30,7 +32,7 @@ struct Prepared {
 }  // namespace
 
 void dropSmallAndFarLand(std::vector<Region>& regions, const CountryConfig& config,
-                         std::vector<std::string>& notes) {
+                         std::vector<std::string>& notes, std::vector<std::string>& failures) {
   // Landmasses: the union of all regions, part by part.
   std::vector<Geom> all;
   for (const Region& r : regions) all.push_back(clone(r.geom.get()));
@@ -84,12 +86,13 @@ void dropSmallAndFarLand(std::vector<Region>& regions, const CountryConfig& conf
   int islands = 0, far = 0;
   for (size_t l = 0; l < land.size(); ++l) {
     const double share = landArea[l] / total;
+    if (exempt[l]) continue;
     if (share < config.minIslandShare) {
       keep[l] = false;
       ++islands;
       continue;
     }
-    if (exempt[l] || share >= config.farMaxShare) continue;
+    if (share >= config.farMaxShare) continue;
     double d = 0;
     GEOSPreparedDistance_r(geos(), preparedCore.p, land[l].get(), &d);
     if (d > farDistance) {
@@ -99,16 +102,26 @@ void dropSmallAndFarLand(std::vector<Region>& regions, const CountryConfig& conf
   }
 
   std::vector<std::vector<Geom>> kept(regions.size());
-  for (PartRef& p : parts)
-    if (keep[p.land]) kept[p.region].push_back(std::move(p.part));
+  std::vector<double> farLost(regions.size(), 0);
+  for (PartRef& p : parts) {
+    if (keep[p.land])
+      kept[p.region].push_back(std::move(p.part));
+    else if (landArea[p.land] >= config.minIslandShare * total)
+      farLost[p.region] += area(p.part.get());
+  }
   std::vector<Region> out;
   for (size_t i = 0; i < regions.size(); ++i) {
+    const std::string who = regions[i].name.empty() ? "an unnamed region" : regions[i].name;
     if (kept[i].empty()) {
-      notes.push_back("left out " + (regions[i].name.empty() ? std::string("an unnamed region")
-                                                             : regions[i].name));
+      failures.push_back("island dropping: " + who +
+                         " would be left out whole; keep it or exclude it in countries.json");
       continue;
     }
-    out.push_back({regions[i].name, multiPolygon(std::move(kept[i])), regions[i].inset});
+    if (farLost[i] > kMaxFarLoss * area(regions[i].geom.get()))
+      failures.push_back("island dropping: " + who +
+                         " would lose far-off land; keep it or make it an inset in countries.json");
+    out.push_back(
+        {regions[i].name, multiPolygon(std::move(kept[i])), regions[i].inset, regions[i].group});
   }
   notes.push_back("dropped " + std::to_string(islands) + " small islands, " + std::to_string(far) +
                   " far-off landmasses");
@@ -119,6 +132,28 @@ CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config
   std::vector<Region> raw = source.regions(config.source);
   if (raw.empty()) throw std::runtime_error("no regions for \"" + config.source + "\"");
   CountryMap map;
+  for (const Adopted& a : config.adopt) {
+    std::vector<Region> theirs = source.regions(a.admin);
+    std::vector<Region> taken;
+    for (Region& r : theirs)
+      if (a.regions.empty() ||
+          std::find(a.regions.begin(), a.regions.end(), r.name) != a.regions.end())
+        taken.push_back(std::move(r));
+    if (taken.empty() || (!a.regions.empty() && taken.size() != a.regions.size()))
+      throw std::runtime_error("countries.json adopts a region that " + a.admin + " does not have");
+    std::string names;
+    for (const Region& r : taken) names += (names.empty() ? "" : ", ") + r.name;
+    if (a.as.empty()) {
+      for (Region& r : taken) raw.push_back(std::move(r));
+      map.notes.push_back("added " + names + " (filed under " + a.admin + ")");
+    } else {
+      std::vector<Geom> parts;
+      for (Region& r : taken) parts.push_back(std::move(r.geom));
+      raw.push_back({a.as, uniteAll(std::move(parts)), false, {}});
+      map.notes.push_back("added " + a.as + " (filed under " + a.admin + " as " +
+                          std::to_string(taken.size()) + " regions)");
+    }
+  }
   std::map<std::string, int> insetOf;
   for (size_t i = 0; i < config.insets.size(); ++i)
     for (const auto& name : config.insets[i].regions) insetOf[name] = static_cast<int>(i);
@@ -132,7 +167,8 @@ CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config
   std::vector<std::vector<Region>> insets(config.insets.size());
   for (Region& r : raw) {
     if (config.exclude.count(r.name)) {
-      map.notes.push_back("left out " + r.name + " (configured)");
+      map.notes.push_back("left out " + (r.name.empty() ? "an unnamed region" : r.name) +
+                          " (configured)");
       continue;
     }
     auto it = insetOf.find(r.name);
@@ -173,11 +209,12 @@ CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config
         return Point{to.x + (p.x - b.minX) * inset.scale, to.y + (p.y - b.minY) * inset.scale};
       });
       r.inset = true;
+      r.group = inset.label;
       main.push_back(std::move(r));
     }
     map.notes.push_back("inset " + inset.label);
   }
-  dropSmallAndFarLand(main, config, map.notes);
+  dropSmallAndFarLand(main, config, map.notes, map.failures);
   map.regions = std::move(main);
   return map;
 }

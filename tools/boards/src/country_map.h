@@ -11,15 +11,19 @@
 namespace boardtool {
 
 struct CountryMap {
-  std::vector<Region> regions;     // metres; shared borders as in the source
-  std::vector<std::string> notes;  // what was left out or moved, for the log
+  std::vector<Region> regions;        // metres; shared borders as in the source
+  std::vector<std::string> notes;     // what was left out or moved, for the log
+  std::vector<std::string> failures;  // regions that the rules would lose: the boards fail
 };
 
 CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config);
 
 // Drops islands below `config.minIslandShare` of the land and far-off small land (see
-// CountryConfig), keeping whole landmasses that touch a kept region. Exposed for tests.
+// CountryConfig), keeping whole landmasses that touch a kept region. A region that would lose
+// all of its land, or more than a small share of it as far-off land, is a failure naming it:
+// such a region is kept (keepFar, an inset) or left out by name in countries.json.
+// Exposed for tests.
 void dropSmallAndFarLand(std::vector<Region>& regions, const CountryConfig& config,
-                         std::vector<std::string>& notes);
+                         std::vector<std::string>& notes, std::vector<std::string>& failures);
 
 }  // namespace boardtool

@@ -52,7 +52,7 @@ std::vector<Region> GeoPackage::regions(const std::string& admin) const {
     const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(s.stmt, 1));
     const int size = sqlite3_column_bytes(s.stmt, 1);
     if (!blob) continue;
-    Region r{name ? name : "", readGeoPackageGeometry(blob, static_cast<size_t>(size))};
+    Region r{name ? name : "", readGeoPackageGeometry(blob, static_cast<size_t>(size)), false, {}};
     // Some source rings self-touch; a zero buffer would lose parts, MakeValid keeps them.
     if (!GEOSisValid_r(geos(), r.geom.get()))
       r.geom = polygonal(own(GEOSMakeValid_r(geos(), r.geom.get()), "make valid"));

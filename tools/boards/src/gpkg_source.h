@@ -18,6 +18,9 @@ struct Region {
   std::string name;
   Geom geom;  // longitude/latitude degrees until projected, then metres, then world units
   bool inset = false;
+  // The island group of an inset ("Canary Islands"): its regions count as neighbours although
+  // the sea lies between them.
+  std::string group;
 };
 
 class GeoPackage {

@@ -3,23 +3,42 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 namespace boardtool {
 
 namespace {
-constexpr double kLargeRatio = 2.6;   // a piece this many times the mean is too large ...
-constexpr double kSmallRatio = 0.22;  // ... and one this share of it too small
 
-Piece makePiece(std::vector<std::string> names, Geom g) {
-  Piece p{std::move(names), std::move(g), 0};
+Piece makePiece(std::vector<std::string> names, Geom g, std::string group) {
+  Piece p{std::move(names), std::move(g), 0, std::move(group)};
   p.area = area(p.geom.get());
   return p;
 }
+
+std::string listed(const std::vector<std::string>& names) {
+  std::string out;
+  for (size_t i = 0; i < names.size() && i < 3; ++i) out += (i ? ", " : "") + names[i];
+  if (names.size() > 3) out += ", ...";
+  return out;
+}
 }  // namespace
 
+std::string Partition::sourceKey(const GEOSGeometry* part) const {
+  Geom inside = own(GEOSPointOnSurface_r(geos(), part), "point on surface");
+  for (const auto& [key, g] : sources_)
+    if (GEOSIntersects_r(geos(), g.get(), inside.get()) == 1) return key;
+  return {};
+}
+
 Partition::Partition(std::vector<Region> regions) {
-  for (Region& r : regions) pieces_.push_back(makePiece({r.name}, std::move(r.geom)));
+  // The regions' land, by island group where they have one, else by name.
+  for (const Region& r : regions) {
+    Geom& g = sources_[r.group.empty() ? r.name : r.group];
+    g = g ? unite(g.get(), r.geom.get()) : clone(r.geom.get());
+  }
+  for (Region& r : regions)
+    pieces_.push_back(makePiece({r.name}, std::move(r.geom), std::move(r.group)));
   const size_t n = pieces_.size();
   border_.assign(n, std::vector<double>(n, 0));
   perimeter_.assign(n, 0);
@@ -51,6 +70,7 @@ void Partition::mergeInto(size_t from, size_t into) {
   for (auto& name : b.regions)
     if (std::find(a.regions.begin(), a.regions.end(), name) == a.regions.end())
       a.regions.push_back(name);
+  if (a.group.empty()) a.group = b.group;
   // Borders with third pieces add up; the border between the two becomes inside.
   for (size_t k = 0; k < pieces_.size(); ++k) {
     if (k == into || k == from) continue;
@@ -73,9 +93,10 @@ size_t Partition::mergePartner(size_t i) const {
         best = k;
     return best;
   }
-  double nearest = std::numeric_limits<double>::max();  // an island: the nearest piece
+  if (pieces_[i].group.empty()) return i;
+  double nearest = std::numeric_limits<double>::max();  // an island of a group: the nearest
   for (size_t k = 0; k < pieces_.size(); ++k) {
-    if (k == i) continue;
+    if (k == i || pieces_[k].group != pieces_[i].group) continue;
     const double d = distance(pieces_[i].geom.get(), pieces_[k].geom.get());
     if (d < nearest) {
       nearest = d;
@@ -83,6 +104,38 @@ size_t Partition::mergePartner(size_t i) const {
     }
   }
   return best;
+}
+
+size_t Partition::smallestMergeable() const {
+  size_t best = pieces_.size();
+  for (size_t i = 0; i < pieces_.size(); ++i)
+    if ((best == pieces_.size() || pieces_[i].area < pieces_[best].area) && mergePartner(i) != i)
+      best = i;
+  return best;
+}
+
+size_t Partition::smallestIsland() const {
+  size_t best = pieces_.size();
+  for (size_t i = 0; i < pieces_.size(); ++i)
+    if ((best == pieces_.size() || pieces_[i].area < pieces_[best].area) && mergePartner(i) == i)
+      best = i;
+  return best;
+}
+
+void Partition::joinAcrossTheSea(size_t s) {
+  size_t to = s;
+  double nearest = std::numeric_limits<double>::max();
+  for (size_t k = 0; k < pieces_.size(); ++k) {
+    if (k == s) continue;
+    const double d = distance(pieces_[s].geom.get(), pieces_[k].geom.get());
+    if (d < nearest) {
+      nearest = d;
+      to = k;
+    }
+  }
+  seaJoins_.push_back("joined " + listed(pieces_[s].regions) + " to " +
+                      listed(pieces_[to].regions) + " across the sea");
+  mergeInto(s, to);
 }
 
 void Partition::mergeEnclaves(double maxShare, double borderShare) {
@@ -146,22 +199,50 @@ Cut cutAt(const GEOSGeometry* g, double degrees, double total) {
 }  // namespace
 
 void Partition::split(size_t i) {
-  const Geom& g = pieces_[i].geom;
+  // Where the piece is mostly one landmass, only that is cut and its islands go together to the
+  // nearer half: a cut through an island group would scatter it over two pieces.
+  std::vector<Geom> parts = polygons(pieces_[i].geom.get());
+  size_t main = 0;
+  for (size_t p = 1; p < parts.size(); ++p)
+    if (area(parts[p].get()) > area(parts[main].get())) main = p;
+  const bool mainOnly = parts.size() > 1 && area(parts[main].get()) >= 0.5 * pieces_[i].area;
+  const GEOSGeometry* g = mainOnly ? parts[main].get() : pieces_[i].geom.get();
   // Of four directions, the shortest cut: it crosses the piece at a narrow place and leaves two
   // compact halves rather than slivers.
   Cut best;
   for (double degrees : {90.0, 0.0, 45.0, 135.0}) {
-    Cut c = cutAt(g.get(), degrees, pieces_[i].area);
+    Cut c = cutAt(g, degrees, area(g));
     if (c.length < best.length * 0.98) best = std::move(c);
   }
   if (!best.low || best.length == std::numeric_limits<double>::max())
     throw std::runtime_error("a cut left an empty half");
   Geom a = std::move(best.low);
   Geom rest = std::move(best.high);
-
+  if (mainOnly) {
+    // Islands by the region (or island group) they belong to; each group goes to the half that
+    // holds most of its region, or, for a region of islands only, to the nearer half.
+    std::map<std::string, std::vector<Geom>> groups;
+    for (size_t p = 0; p < parts.size(); ++p)
+      if (p != main) groups[sourceKey(parts[p].get())].push_back(std::move(parts[p]));
+    for (auto& [key, islands] : groups) {
+      Geom together = uniteAll(std::move(islands));
+      double inA = 0, inRest = 0;
+      const auto it = sources_.find(key);
+      if (it != sources_.end()) {
+        inA = area(intersect(it->second.get(), a.get()).get());
+        inRest = area(intersect(it->second.get(), rest.get()).get());
+      }
+      const bool toA =
+          inA != inRest ? inA > inRest
+                        : distance(together.get(), a.get()) <= distance(together.get(), rest.get());
+      Geom& half = toA ? a : rest;
+      half = unite(half.get(), together.get());
+    }
+  }
   const std::vector<std::string> names = pieces_[i].regions;
-  pieces_[i] = makePiece(names, std::move(a));
-  pieces_.push_back(makePiece(names, std::move(rest)));
+  const std::string group = pieces_[i].group;
+  pieces_[i] = makePiece(names, std::move(a), group);
+  pieces_.push_back(makePiece(names, std::move(rest), group));
   for (auto& row : border_) row.push_back(0);
   border_.push_back(std::vector<double>(pieces_.size(), 0));
   perimeter_.push_back(0);
@@ -208,14 +289,8 @@ void Partition::handOffFragments(size_t i) {
   refreshBorders(i);
 }
 
-void Partition::cutTo(int count) {
+void Partition::cutTo(int count, bool joinSmallIslands) {
   if (count < 1) throw std::invalid_argument("piece count below 1");
-  auto smallest = [&] {
-    return static_cast<size_t>(
-        std::min_element(pieces_.begin(), pieces_.end(),
-                         [](const Piece& a, const Piece& b) { return a.area < b.area; }) -
-        pieces_.begin());
-  };
   auto largest = [&] {
     return static_cast<size_t>(
         std::max_element(pieces_.begin(), pieces_.end(),
@@ -224,15 +299,26 @@ void Partition::cutTo(int count) {
   };
   const auto n = static_cast<size_t>(count);
   while (pieces_.size() > n) {
-    const size_t s = smallest();
-    mergeInto(s, mergePartner(s));
+    const size_t s = smallestMergeable();
+    if (s == pieces_.size())  // every piece is a group of its own: the smallest goes
+      joinAcrossTheSea(smallestIsland());
+    else
+      mergeInto(s, mergePartner(s));
   }
   while (pieces_.size() < n) split(largest());
   if (n < 2) return;
-  // Even out: merge the smallest and cut the largest while sizes stay far apart.
+  // Even out: merge the smallest and cut the largest while sizes stay far apart. Islands that
+  // have no neighbour stay as they are, however small, unless small islands may join.
   for (size_t round = 0; round < 2 * n; ++round) {
     const double mean = totalArea() / static_cast<double>(n);
-    const size_t s = smallest(), l = largest();
+    const size_t island = smallestIsland();
+    if (joinSmallIslands && island < pieces_.size() && pieces_[island].area < kSmallRatio * mean) {
+      joinAcrossTheSea(island);
+      split(largest());
+      continue;
+    }
+    const size_t s = smallestMergeable(), l = largest();
+    if (s == pieces_.size()) break;
     if (pieces_[l].area <= kLargeRatio * mean && pieces_[s].area >= kSmallRatio * mean) break;
     mergeInto(s, mergePartner(s));
     split(largest());

@@ -80,7 +80,7 @@ std::vector<Point> triangulate(const GEOSGeometry* polygon, int depth) {
   return out;
 }
 
-PieceShape shapePiece(const GEOSGeometry* piece) {
+PieceShape shapePiece(const GEOSGeometry* piece, double colliderRadius) {
   PieceShape s;
   s.home = homeOf(piece);
   for (const Geom& part : polygons(piece)) {
@@ -99,11 +99,24 @@ PieceShape shapePiece(const GEOSGeometry* piece) {
   // Simplifying each ring alone can make a hole touch its shell.
   if (GEOSisValid_r(geos(), coarse.get()) != 1)
     coarse = polygonal(own(GEOSMakeValid_r(geos(), coarse.get()), "make valid"));
-  Geom disc = circle(s.home, kMinColliderRadius, 4);
+  Geom disc = circle(s.home, colliderRadius, 4);
   Geom hit = unite(coarse.get(), disc.get());
   for (const Geom& part : polygons(hit.get()))
     for (const Ring& r : rings(part.get())) s.collider.push_back(shifted(r, s.home));
   return s;
+}
+
+Box localBounds(const PieceShape& shape) {
+  Box b{0, 0, 0, 0};
+  for (const Ring& r : shape.outlines)
+    for (const Point& p : r) b = b.unite({p.x, p.y, p.x, p.y});
+  return b;
+}
+
+Box localBounds(const std::vector<PieceShape>& shapes) {
+  Box b{0, 0, 0, 0};
+  for (const PieceShape& s : shapes) b = b.unite(localBounds(s));
+  return b;
 }
 
 }  // namespace boardtool

@@ -26,7 +26,13 @@ struct PieceShape {
   std::vector<Ring> collider;                 // local closed rings, odd-even inside rule
 };
 
-PieceShape shapePiece(const GEOSGeometry* piece);
+// `colliderRadius` grows with a view wider than the standard one, so the disc keeps its size
+// on the screen.
+PieceShape shapePiece(const GEOSGeometry* piece, double colliderRadius = kMinColliderRadius);
+
+// The drawn shape's bounds around the home (local), and those of several pieces together.
+Box localBounds(const PieceShape& shape);
+Box localBounds(const std::vector<PieceShape>& shapes);
 
 // Triangles covering a polygon, as GEOS's constrained Delaunay triangulation gives them. Where
 // it fails ("Unable to find a convex corner" and the like) or loses area, the polygon is cut in

@@ -1,0 +1,134 @@
+// The 100 shipped board scenes as a player meets them: every piece has a name, every piece
+// lies whole in the camera's view wherever in its scatter range it starts (at 16:9, the
+// narrowest screen shape), and the regions that boards once lost are on their boards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "boards/catalogue.h"
+
+namespace pa::boards {
+namespace {
+
+using nlohmann::json;
+
+json readContent(const std::string& file) {
+  std::ifstream in(std::filesystem::path(PA_SOURCE_DIR) / "content" / file);
+  if (!in) throw std::runtime_error("cannot read content/" + file);
+  return json::parse(in);
+}
+
+struct ShippedBoard {
+  BoardId id;
+  std::string file;
+  json scene;
+};
+
+const std::vector<ShippedBoard>& shippedBoards() {
+  static const std::vector<ShippedBoard> boards = [] {
+    std::vector<ShippedBoard> out;
+    const json list = readContent("boards/board_scenes.json");
+    for (size_t i = 0; i < list.at("scenes").size(); ++i) {
+      const std::string file = list["scenes"][i].at("file");
+      out.push_back({{static_cast<int>(i / 2), static_cast<int>(i % 2)}, file, readContent(file)});
+    }
+    return out;
+  }();
+  return boards;
+}
+
+const json& object(const json& scene, const std::string& name) {
+  for (const json& o : scene.at("objects"))
+    if (o.at("name") == name) return o;
+  throw std::runtime_error("no object " + name);
+}
+
+const json* component(const json& object, const std::string& type) {
+  for (const json& c : object.at("components"))
+    if (c.at("type") == type) return &c;
+  return nullptr;
+}
+
+std::vector<std::string> pieceNames(const json& scene) {
+  std::vector<std::string> out;
+  for (const json& piece : object(scene, "Pieces").at("children")) {
+    const json* name = component(piece, "PieceName");
+    out.push_back(name ? name->value("text", "") : "");
+  }
+  return out;
+}
+
+TEST(BoardContent, EveryPieceOfEveryBoardHasAName) {
+  ASSERT_EQ(shippedBoards().size(), static_cast<size_t>(kBoardCount));
+  for (const ShippedBoard& b : shippedBoards()) {
+    const auto names = pieceNames(b.scene);
+    EXPECT_EQ(static_cast<int>(names.size()), boardSpec(b.id).pieces) << b.file;
+    for (size_t i = 0; i < names.size(); ++i)
+      EXPECT_FALSE(names[i].empty()) << b.file << " piece " << i + 1;
+  }
+}
+
+TEST(BoardContent, EveryPieceStartsWholeInViewAnywhereInItsScatterRange) {
+  for (const ShippedBoard& b : shippedBoards()) {
+    const json& camera = object(b.scene, "Main Camera");
+    const double cx = camera.at("position")[0], cy = camera.at("position")[1];
+    const double half = component(camera, "Camera")->at("orthographicSize");
+    const double halfWidth = half * 16.0 / 9.0;
+    const BoardSpec& s = boardSpec(b.id);
+    const double sx0 = std::min(s.xFirst, s.xSecond), sx1 = std::max(s.xFirst, s.xSecond);
+    const double sy0 = std::min(s.yFirst, s.ySecond), sy1 = std::max(s.yFirst, s.ySecond);
+    int piece = 0;
+    for (const json& p : object(b.scene, "Pieces").at("children")) {
+      ++piece;
+      double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the drawn shape around the piece's position
+      for (const json& ring : component(p, "ShapeRenderer")->at("outlines"))
+        for (const json& pt : ring) {
+          x0 = std::min(x0, pt[0].get<double>());
+          x1 = std::max(x1, pt[0].get<double>());
+          y0 = std::min(y0, pt[1].get<double>());
+          y1 = std::max(y1, pt[1].get<double>());
+        }
+      const double slack = 1e-3;  // the files round to a thousandth
+      EXPECT_GE(sx0 + x0, cx - halfWidth - slack) << b.file << " piece " << piece << " left";
+      EXPECT_LE(sx1 + x1, cx + halfWidth + slack) << b.file << " piece " << piece << " right";
+      EXPECT_GE(sy0 + y0, cy - half - slack) << b.file << " piece " << piece << " bottom";
+      EXPECT_LE(sy1 + y1, cy + half + slack) << b.file << " piece " << piece << " top";
+    }
+  }
+}
+
+bool named(const std::string& file, const std::string& region) {
+  for (const ShippedBoard& b : shippedBoards())
+    if (b.file == file)
+      for (const auto& n : pieceNames(b.scene))
+        if (n.find(region) != std::string::npos) return true;
+  return false;
+}
+
+TEST(BoardContent, RegionsOnceLostAreOnTheirBoardsAndCrimeaIsUkraines) {
+  struct Case {
+    const char* file;
+    const char* region;
+    bool there;
+  };
+  for (const Case& c : {
+           Case{"scenes/boards/india_board_2.json", "Gujarat", true},
+           Case{"scenes/boards/india_board_2.json", "Daman and Diu", true},
+           Case{"scenes/boards/usa_board_2.json", "Massachusetts", true},
+           Case{"scenes/boards/mexico_board_2.json", "Baja California Sur", true},
+           Case{"scenes/boards/finland_board_2.json", "Åland", true},
+           Case{"scenes/boards/ukraine_board_2.json", "Crimea", true},
+           Case{"scenes/boards/ukraine_board_2.json", "Sevastopol", true},
+           Case{"scenes/boards/russia_board_1.json", "Crimea", false},
+           Case{"scenes/boards/russia_board_2.json", "Crimea", false},
+       })
+    EXPECT_EQ(named(c.file, c.region), c.there) << c.file << ": " << c.region;
+}
+
+}  // namespace
+}  // namespace pa::boards
