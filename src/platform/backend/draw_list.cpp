@@ -37,9 +37,13 @@ DrawLists collectDrawLists(const World& world) {
   DrawLists out;
   for (ObjectRef r : world.roots())
     if (const GameObject* root = world.resolve(r)) visit(world, *root, 0, out);
-  std::stable_sort(
-      out.world.begin(), out.world.end(),
-      [](const WorldDrawItem& a, const WorldDrawItem& b) { return a.drawOrder < b.drawOrder; });
+  // Among equal draw orders, what came to the top last is drawn last, as the pointer query
+  // picks it; the hierarchy settles the rest.
+  std::stable_sort(out.world.begin(), out.world.end(),
+                   [](const WorldDrawItem& a, const WorldDrawItem& b) {
+                     if (a.drawOrder != b.drawOrder) return a.drawOrder < b.drawOrder;
+                     return a.renderer->object().raisedAt() < b.renderer->object().raisedAt();
+                   });
   return out;
 }
 
