@@ -132,6 +132,10 @@ std::optional<int> HeadlessDriver::run(const std::vector<Command>& commands) {
         running = step();
         break;
       }
+      case Command::Kind::Key:
+        rt_.input().requestBack();
+        running = step();
+        break;
       case Command::Kind::Query:
         query(c);
         break;

@@ -111,15 +111,16 @@ TEST_P(Stacking, TappedPieceComesToTheTopOfAnOverlapWithoutMoving) {
   // Two pieces put down side by side so that they overlap.
   press(pile);
   GameObject* first = const_cast<GameObject*>(selected());
-  moveAndRelease({3.0f, -3.0f});
+  moveAndRelease({0.0f, 0.0f});
+  const Vec3 firstAt = first->position();
   press(pile);
   const GameObject* second = selected();
-  moveAndRelease({3.6f, -3.0f});
+  moveAndRelease({0.6f, 0.0f});
   ASSERT_NE(first, second);
   // A point of the overlap (the second is drawn there), and one that only the first covers.
   std::optional<Vec2> overlap, firstOnly;
-  for (float y = -5.0f; y <= -1.0f; y += 0.1f) {
-    for (float x = 1.0f; x <= 6.0f; x += 0.1f) {
+  for (float y = -3.0f; y <= 3.0f; y += 0.1f) {
+    for (float x = -3.0f; x <= 3.6f; x += 0.1f) {
       const Vec2 p{x, y};
       const bool a = drawnAt(*first->getComponent<ShapeRenderer>(), p);
       const bool b = drawnAt(*second->getComponent<ShapeRenderer>(), p);
@@ -133,7 +134,7 @@ TEST_P(Stacking, TappedPieceComesToTheTopOfAnOverlapWithoutMoving) {
   // A tap on the first piece where the second is not: it is drawn on top from then on, without
   // having moved, and a press on the overlap takes it.
   tap(*firstOnly);
-  EXPECT_EQ(first->position(), (Vec3{3.0f, -3.0f, 0}));
+  EXPECT_EQ(first->position(), firstAt);
   rt_->frame();
   EXPECT_EQ(topDrawnPieceAt(rt_->world(), *overlap), first);
   press(*overlap);
