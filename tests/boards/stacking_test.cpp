@@ -15,33 +15,19 @@
 namespace pa::boards {
 namespace {
 
-bool insideTriangle(Vec2 p, Vec3 a, Vec3 b, Vec3 c) {
-  auto side = [&](Vec3 u, Vec3 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
-  const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
-  return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
-}
-
-bool drawnAt(const ShapeRenderer& shape, Vec2 p) {
-  const GameObject& o = shape.object();
-  for (const auto& run : shape.triangles)
-    for (std::size_t i = 0; i + 2 < run.size(); i += 3)
-      if (insideTriangle(p, o.localToWorld({run[i].x, run[i].y, 0}),
-                         o.localToWorld({run[i + 1].x, run[i + 1].y, 0}),
-                         o.localToWorld({run[i + 2].x, run[i + 2].y, 0})))
-        return true;
-  return false;
-}
-
-// The loose piece whose shape is drawn last over `p`, or null.
+// The loose piece drawn on top at `p`, or null.
 const GameObject* topDrawnPieceAt(const World& world, Vec2 p) {
-  const DrawLists lists = collectDrawLists(world);
-  for (auto it = lists.world.rbegin(); it != lists.world.rend(); ++it) {
-    const auto* shape = dynamic_cast<const ShapeRenderer*>(it->renderer);
-    if (!shape || !drawnAt(*shape, p)) continue;
-    const auto* piece = shape->object().getComponent<PuzzlePiece>();
-    if (piece && !piece->InRightPosition) return &shape->object();
-  }
-  return nullptr;
+  const ShapeRenderer* top = topShapeAt(world, p, [](const ShapeRenderer& s) {
+    const auto* piece = s.object().getComponent<PuzzlePiece>();
+    return piece && !piece->InRightPosition;
+  });
+  return top ? &top->object() : nullptr;
+}
+
+// Whether `shape` is drawn over `p` (whatever lies above it).
+bool drawnAt(const ShapeRenderer& shape, Vec2 p) {
+  return topShapeAt(shape.object().world(), p,
+                    [&](const ShapeRenderer& s) { return &s == &shape; }) != nullptr;
 }
 
 class Stacking : public ::testing::TestWithParam<FrameOrder> {

@@ -12,12 +12,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include "platform/math.h"
 
 namespace pa {
 
 class Component;
 class GameObject;
+class ShapeRenderer;
 class World;
 
 struct WorldDrawItem {
@@ -32,5 +36,10 @@ struct DrawLists {
 };
 
 DrawLists collectDrawLists(const World& world);
+
+// The shape drawn on top at a world point: the last ShapeRenderer in the draw list whose
+// triangles cover it, among those for which `accept` holds; null when there is none.
+const ShapeRenderer* topShapeAt(const World& world, Vec2 worldPoint,
+                                const std::function<bool(const ShapeRenderer&)>& accept);
 
 }  // namespace pa
