@@ -15,7 +15,7 @@
 //   6. step physics (bodies move by their velocity), then deliver the trigger entries found;
 //   7. free the objects destroyed during the frame;
 //   8. let the audio backend retire voices that have ended;
-//   9. clear the pointer's went-down and went-up edges.
+//   9. clear the pointer's went-down and went-up edges and the back request.
 #pragma once
 
 #include <cstdint>
