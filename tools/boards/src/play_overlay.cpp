@@ -21,11 +21,15 @@ struct Rect {
 };
 
 // The button's and the header's rectangles on the reference screen.
-std::array<Rect, 2> panels(bool left, bool top) {
+std::array<Rect, 2> panels(bool left, bool top, bool beside) {
   const double bx = left ? kMargin : kScreenWidth - kMargin - kButtonWidth;
   const double by = top ? kScreenHeight - kMargin - kButtonHeight : kMargin;
-  const double hx = left ? kMargin : kScreenWidth - kMargin - kHeaderWidth;
-  const double hy = top ? by - kGap - kHeaderHeight : by + kButtonHeight + kGap;
+  double hx = left ? kMargin : kScreenWidth - kMargin - kHeaderWidth;
+  double hy = top ? by - kGap - kHeaderHeight : by + kButtonHeight + kGap;
+  if (beside) {
+    hx = left ? bx + kButtonWidth + kGap : bx - kGap - kHeaderWidth;
+    hy = by + (kButtonHeight - kHeaderHeight) / 2;
+  }
   return {Rect{bx, by, bx + kButtonWidth, by + kButtonHeight},
           Rect{hx, hy, hx + kHeaderWidth, hy + kHeaderHeight}};
 }
@@ -71,23 +75,23 @@ OverlayCorner chooseOverlayCorner(const BoardLayout& l,
   };
   OverlayCorner best;
   best.covered = -1;
-  for (const auto& [left, top] : std::array<std::pair<bool, bool>, 4>{
-           {{true, true}, {false, true}, {true, false}, {false, false}}}) {
+  for (int layout = 0; layout < 8; ++layout) {
+    const bool left = layout % 2 == 0, top = layout % 4 < 2, beside = layout >= 4;
     int covered = 0;
-    for (const Rect& r : panels(left, top)) {
+    for (const Rect& r : panels(left, top, beside)) {
       const Point low = toWorld(r.minX, r.minY), high = toWorld(r.maxX, r.maxY);
       for (double y = low.y; y <= high.y; y += kSampleStep)
         for (double x = low.x; x <= high.x; x += kSampleStep)
           if (scatterArea.contains(Point{x, y}) || onMap({x, y})) ++covered;
     }
-    if (best.covered < 0 || covered < best.covered) best = {left, top, covered};
+    if (best.covered < 0 || covered < best.covered) best = {left, top, beside, covered};
     if (covered == 0) break;
   }
   return best;
 }
 
 std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::string& countryName) {
-  const std::array<Rect, 2> r = panels(c.left, c.top);
+  const std::array<Rect, 2> r = panels(c.left, c.top, c.beside);
   // Anchored to the corner, so that a wider screen moves them further from the map.
   const std::array<double, 2> anchor{c.left ? 0.0 : 1.0, c.top ? 1.0 : 0.0};
   const double ax = anchor[0] * kScreenWidth, ay = anchor[1] * kScreenHeight;

@@ -16,13 +16,15 @@ inline constexpr double kScreenWidth = 1280, kScreenHeight = 720;
 
 struct OverlayCorner {
   bool left = true, top = true;
+  bool beside = false;  // the header beside the button along the edge, not stacked inward
   // Sample points of the corner's panels that fall on the map or the scatter area: 0 when the
   // corner is clear.
   int covered = 0;
 };
 
-// The first clear corner of top left, top right, bottom left, bottom right; else the one that
-// covers least. `land` holds runs of triangles in world units.
+// The first clear corner of top left, top right, bottom left, bottom right, with the header
+// stacked inward of the button, then with it beside the button; else the one that covers least.
+// `land` holds runs of triangles in world units.
 OverlayCorner chooseOverlayCorner(const BoardLayout& layout,
                                   const std::vector<std::vector<Point>>& land);
 
