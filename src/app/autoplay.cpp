@@ -122,7 +122,9 @@ class Player {
   bool goOn() {
     const std::string here = rt_.activeSceneName();
     for (int waited = 0; waited < 600; ++waited) {
-      if (GameObject* button = forwardButton()) {
+      // A board's own "Levels" button is there all along: the completion objects get a few
+      // frames to show a way on first.
+      if (GameObject* button = forwardButton(waited >= kWaitForWayOn)) {
         rt_.queueClick(button->ref());
         for (int i = 0; i < 10 && rt_.activeSceneName() == here; ++i)
           if (!step()) return false;
@@ -136,7 +138,7 @@ class Player {
 
   // A button to a scene not visited yet; the end scene only when nothing else leads on, since
   // boards also offer a way back to the level select.
-  GameObject* forwardButton() {
+  GameObject* forwardButton(bool orEnd) {
     GameObject* toEnd = nullptr;
     for (Component* c : rt_.world().activeComponents()) {
       auto* b = dynamic_cast<Button*>(c);
@@ -149,9 +151,10 @@ class Player {
         return &b->object();
       }
     }
-    return toEnd;
+    return orEnd ? toEnd : nullptr;
   }
 
+  static constexpr int kWaitForWayOn = 10;  // frames
   Runtime& rt_;
   std::ostream& out_;
   const AutoplayOptions& o_;

@@ -99,6 +99,10 @@ ParseResult parseScript(const std::string& text) {
         ok = (needsArg && w.size() == 3) || (noArg && w.size() == 2);
         if (ok && needsArg) c.path = w[2];
       }
+    } else if (verb == "key") {
+      c.kind = Command::Kind::Key;
+      ok = w.size() == 2 && w[1] == "escape";
+      if (ok) c.what = w[1];
     } else if (verb == "network") {
       c.kind = Command::Kind::Network;
       ok = w.size() == 2 && (w[1] == "on" || w[1] == "off");

@@ -29,6 +29,7 @@ struct Command {
     Click,    // click the button on object `path`, one frame
     Query,    // print `what` about `path`
     Network,  // set the device's reachability: `what` is "on" or "off"
+    Key,      // press a key (`what`: "escape", the device's back), one frame
   };
   Kind kind;
   int line = 0;
@@ -37,7 +38,7 @@ struct Command {
   Point point;
   std::string path;
   bool toHome = false;
-  std::string what;  // object, counter, log, scene, setting, audio, links; on, off
+  std::string what;  // object, counter, log, scene, setting, audio, links; on, off; escape
 };
 
 struct ParseResult {

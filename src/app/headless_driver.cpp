@@ -106,6 +106,9 @@ std::optional<int> HeadlessDriver::run(const std::vector<Command>& commands) {
           }
           target = piece->homePosition();
         }
+        // The object comes to the top of whatever lies there (as though uncovered), so that the
+        // press takes it.
+        rt_.world().raise(*o);
         rt_.input().pointerDown(rt_.worldToScreen(o->position()));
         running = step();
         rt_.input().pointerMove(c.toHome || !c.point.screen ? rt_.worldToScreen(target)
@@ -129,6 +132,10 @@ std::optional<int> HeadlessDriver::run(const std::vector<Command>& commands) {
         running = step();
         break;
       }
+      case Command::Kind::Key:
+        rt_.input().requestBack();
+        running = step();
+        break;
       case Command::Kind::Query:
         query(c);
         break;

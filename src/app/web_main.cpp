@@ -87,6 +87,7 @@ void frame(void* arg) {
   WebGame& g = *static_cast<WebGame*>(arg);
   pa::Runtime& rt = *g.runtime;
   g.canvas->refit();
+  g.canvas->pollHistory();
   rt.setScreenSize(g.canvas->view().areaSize);
   const double now = emscripten_get_now();
   const float elapsed =

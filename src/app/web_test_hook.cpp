@@ -9,8 +9,11 @@
 
 #include "app/driver_script.h"
 #include "app/headless_driver.h"
+#include "boards/piece_name_label.h"
 #include "boards/puzzle_piece.h"
+#include "platform/backend/draw_list.h"
 #include "platform/backend/web/web_canvas.h"
+#include "platform/media/renderers.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui.h"
@@ -33,6 +36,14 @@ nlohmann::json pagePoint(Vec2 screen) {
   const float css = gCanvas->unitsPerCssPixel();
   return {{"x", (screen.x + view.areaOrigin.x) / css},
           {"y", (view.windowSize.y - (screen.y + view.areaOrigin.y)) / css}};
+}
+
+// A page point (CSS pixels, origin top left) as a game-area point.
+Vec2 screenPoint(double x, double y) {
+  const ViewFit& view = gCanvas->view();
+  const float css = gCanvas->unitsPerCssPixel();
+  return {static_cast<float>(x) * css - view.areaOrigin.x,
+          view.windowSize.y - static_cast<float>(y) * css - view.areaOrigin.y};
 }
 
 // The `index`-th of the objects at `path` (copies of one template share a name under their
@@ -70,6 +81,7 @@ using pa::web::findNth;
 using pa::web::gCanvas;
 using pa::web::gRuntime;
 using pa::web::pagePoint;
+using pa::web::screenPoint;
 
 extern "C" {
 
@@ -133,13 +145,27 @@ EMSCRIPTEN_KEEPALIVE const char* pa_hook_pieces() {
     const auto at = pagePoint(gRuntime->worldToScreen(p->object().position()));
     const auto home = pagePoint(gRuntime->worldToScreen(p->homePosition()));
     out.push_back({{"path", p->object().path()},
+                   {"name", boards::pieceName(p->object())},
                    {"placed", p->InRightPosition},
+                   {"held", p->Selected},
                    {"x", at["x"]},
                    {"y", at["y"]},
                    {"homeX", home["x"]},
                    {"homeY", home["y"]}});
   }
   return answer(out);
+}
+
+// The loose piece drawn on top at a page point (what a finger there sees), or null.
+EMSCRIPTEN_KEEPALIVE const char* pa_hook_top_piece(double x, double y) {
+  if (!gRuntime) return answer(nullptr);
+  const Vec3 at = gRuntime->screenToWorld(screenPoint(x, y));
+  const ShapeRenderer* top =
+      topShapeAt(gRuntime->world(), {at.x, at.y}, [](const ShapeRenderer& s) {
+        const auto* piece = s.object().getComponent<boards::PuzzlePiece>();
+        return piece && !piece->InRightPosition;
+      });
+  return answer(top ? nlohmann::json(top->object().path()) : nlohmann::json());
 }
 
 }  // extern "C"

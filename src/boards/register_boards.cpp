@@ -1,10 +1,15 @@
 #include "boards/register_boards.h"
 
+#include "boards/board_header.h"
 #include "boards/catalogue.h"
+#include "boards/completion_fanfare.h"
 #include "boards/completion_monitor.h"
 #include "boards/drag_controller.h"
+#include "boards/keep_in_view.h"
 #include "boards/piece_name.h"
+#include "boards/piece_name_label.h"
 #include "boards/puzzle_piece.h"
+#include "boards/snap_feedback.h"
 #include "platform/scene/registry.h"
 
 namespace pa::boards {
@@ -37,6 +42,21 @@ void registerBoard(Registry& registry, BoardId id) {
 void registerBoards(Registry& registry) {
   registerPiece(registry, "piecesScript", {kGenericPieceRange, std::nullopt, false});
   registry.add<PieceName>("PieceName").field("text", &PieceName::text);
+  // What we add to a board's play: feedback, names, the header and dropped pieces kept in view.
+  registry.add<SnapFeedback>("SnapFeedback")
+      .field("source", &SnapFeedback::source)
+      .field("snapSound", &SnapFeedback::snapSound)
+      .field("flashColor", &SnapFeedback::flashColor)
+      .field("flashWidth", &SnapFeedback::flashWidth);
+  registry.add<CompletionFanfare>("CompletionFanfare")
+      .field("complete", &CompletionFanfare::complete)
+      .field("source", &CompletionFanfare::source)
+      .field("fanfare", &CompletionFanfare::fanfare);
+  registry.add<PieceNameLabel>("PieceNameLabel").field("label", &PieceNameLabel::label);
+  registry.add<BoardHeader>("BoardHeader")
+      .field("label", &BoardHeader::label)
+      .field("country", &BoardHeader::country);
+  registry.add<KeepPiecesInView>("KeepPiecesInView");
   for (int c = 0; c < kCountryCount; ++c)
     for (int b = 0; b < 2; ++b) registerBoard(registry, {c, b});
 }

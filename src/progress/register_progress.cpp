@@ -1,6 +1,7 @@
 #include "progress/register_progress.h"
 
 #include "platform/scene/registry.h"
+#include "progress/back_key.h"
 #include "progress/buttonreset.h"
 #include "progress/level_enable.h"
 #include "progress/level_manager.h"
@@ -37,6 +38,7 @@ void registerProgress(Registry& registry) {
   registry.add<Swip_Level>("Swip_Level").field("scrollbar", &Swip_Level::scrollbar);
   registry.add<Repeated>("Repeated").method("Reposition", &Repeated::Reposition);
   registry.add<Buttonreset>("Buttonreset").field("startPosition", &Buttonreset::startPosition);
+  registry.add<BackKey>("BackKey").field("button", &BackKey::button);
 }
 
 }  // namespace pa::progress

@@ -35,9 +35,12 @@ query setting levelAt
 click "Canvas/Play button"
 network off
 query links
+key escape
 )");
   ASSERT_FALSE(r.error) << *r.error;
-  ASSERT_EQ(r.commands.size(), 16u);
+  ASSERT_EQ(r.commands.size(), 17u);
+  EXPECT_EQ(r.commands[16].kind, Command::Kind::Key);
+  EXPECT_EQ(r.commands[16].what, "escape");
   EXPECT_EQ(r.commands[14].kind, Command::Kind::Network);
   EXPECT_EQ(r.commands[14].what, "off");
   EXPECT_EQ(r.commands[15].what, "links");
@@ -59,10 +62,11 @@ TEST(DriverScript, RefusesFaultyLinesWithTheirNumber) {
     const char* text;
     const char* error;
   };
-  for (Case c : {Case{"frames -1", "line 1"}, Case{"frames 1\nfly 1 2", "line 2: unknown command"},
-                 Case{"down 1", "line 1"}, Case{"down 1 x", "line 1"}, Case{"up now", "line 1"},
-                 Case{"drag P to", "line 1"}, Case{"query counter", "line 1"},
-                 Case{"query weather", "line 1"}}) {
+  for (Case c :
+       {Case{"frames -1", "line 1"}, Case{"frames 1\nfly 1 2", "line 2: unknown command"},
+        Case{"down 1", "line 1"}, Case{"down 1 x", "line 1"}, Case{"up now", "line 1"},
+        Case{"drag P to", "line 1"}, Case{"query counter", "line 1"},
+        Case{"query weather", "line 1"}, Case{"key", "line 1"}, Case{"key space", "line 1"}}) {
     SCOPED_TRACE(c.text);
     const auto r = parseScript(c.text);
     ASSERT_TRUE(r.error);
@@ -119,6 +123,42 @@ TEST(HeadlessDriver, PlaysTheSampleBoardToItsCompletionObjects) {
   EXPECT_EQ(answers[2]["InRightPosition"], true);
   EXPECT_EQ(answers[2]["layer"], 2);
   EXPECT_EQ(answers[2]["drawOrder"], 0);
+}
+
+// Escape (the device's back) leaves a board for the level select, the level select and the quiz
+// for the menu, and does nothing on the menu.
+TEST(HeadlessDriver, EscapeGoesBackOneScreenAndStaysOnTheMenu) {
+  Registry registry;
+  registerGame(registry);
+  RuntimeOptions o;
+  o.contentRoot = PA_SOURCE_DIR "/content";
+  o.randomSeed = 2;
+  struct Case {
+    const char* from;
+    std::vector<std::string> after;  // the scene after each of three escapes
+  };
+  for (const Case& c :
+       {Case{"MCITY 1", {"Levels", "Menu", "Menu"}}, Case{"Kazakhstan", {"Levels", "Menu", "Menu"}},
+        Case{"GameScene", {"Menu", "Menu", "Menu"}},
+        Case{"MexicoCity1", {"Menu", "Menu", "Menu"}}}) {
+    SCOPED_TRACE(c.from);
+    Runtime rt(registry, o);
+    std::ostringstream out;
+    HeadlessDriver driver(rt, out);
+    ASSERT_TRUE(rt.loadSceneNow(c.from));
+    const auto parsed = parseScript(
+        "frames 2\nkey escape\nframes 2\nquery scene\nkey escape\nframes 2\nquery scene\n"
+        "key escape\nframes 2\nquery scene\n");
+    ASSERT_FALSE(parsed.error);
+    EXPECT_FALSE(driver.run(parsed.commands));
+    std::vector<std::string> scenes;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+      const json j = json::parse(line);
+      if (j.value("query", "") == "scene") scenes.push_back(j["name"]);
+    }
+    EXPECT_EQ(scenes, c.after) << out.str();
+  }
 }
 
 TEST(HeadlessDriver, LogLinesAndErrorsArePrintedAsTheyHappen) {

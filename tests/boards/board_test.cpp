@@ -106,7 +106,10 @@ class Board : public ::testing::TestWithParam<FrameOrder> {
     rt().frame();
     rt().frame();
   }
+  // Pieces that start stacked come off the top first; these tests take the named one as though
+  // the player had uncovered it.
   void dragTo(const std::string& name, Vec3 to) {
+    rt().world().raise(obj("Pieces/" + name));
     down(obj("Pieces/" + name).position());
     move(to);
     up();
@@ -192,6 +195,38 @@ TEST_P(Board, TapPicksAndDropsInOneFrameWithoutMoving) {
   EXPECT_EQ(drawOrder("P1"), 1);
   EXPECT_FALSE(piece("P1").Selected);
   EXPECT_EQ(obj("Pieces/P1").position(), (Vec3{4, 2, 0}));
+}
+
+TEST_P(Board, PressOnTheInterfaceOverAPieceNeverReachesThePiece) {
+  // Nepal's pieces start at (4, 2): on the 1280x720 screen, (928, 504).
+  struct Case {
+    const char* what;
+    json component;
+    bool picks;
+  };
+  const Case cases[] = {
+      {"a button", {{"type", "Button"}}, false},
+      {"a panel's image", {{"type", "Image"}}, false},
+      {"a button that is not interactable", {{"type", "Button"}, {"interactable", false}}, true},
+      {"an image that lets presses through", {{"type", "Image"}, {"blocksPointer", false}}, true},
+      {"a label", {{"type", "Text"}}, true},
+  };
+  for (const Case& c : cases) {
+    json scene = boardScene("Nepal", "", piecesOf("NepalpiecesScript", 1));
+    json ui = c.component;
+    ui["anchor"] = {0, 0};
+    ui["offset"] = {928, 504};
+    ui["size"] = {60, 60};
+    scene["objects"].push_back({{"name", "Over"}, {"components", {ui}}});
+    game_.addScene(c.what, scene);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(c.what);
+    down({4, 2, 0});
+    EXPECT_EQ(piece("P1").Selected, c.picks);
+    up();
+  }
 }
 
 TEST_P(Board, PlacedPieceCannotBePickedAgain) {

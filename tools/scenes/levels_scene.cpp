@@ -95,6 +95,8 @@ Json levelsScene() {
   objects.push_back(button(
       "Menu", "Menu", {0, 1, 100, -50, 150, 56}, {0.85, 0.45, 0.2},
       Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel", kMenuIndex)})));
+  // Escape and the browser's back press the menu button.
+  objects.push_back(object("Back key", Json::array({{{"type", "BackKey"}, {"button", "Menu"}}})));
   return {{"objects", objects}};
 }
 

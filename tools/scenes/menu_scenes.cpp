@@ -124,6 +124,8 @@ Json mexicoCityScene() {
   objects.push_back(button("Menu", "Menu", {0, 1, 100, -50, 150, 56}, {0.85, 0.45, 0.2},
                            Json::array({call("Menu", "SceneLoader", "load")}),
                            Json::array({{{"type", "SceneLoader"}, {"scene", "Menu"}}})));
+  // Escape and the browser's back press the menu button.
+  objects.push_back(object("Back key", Json::array({{{"type", "BackKey"}, {"button", "Menu"}}})));
   return {{"objects", objects}};
 }
 

@@ -56,6 +56,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& o, std::
   glfwSetMouseButtonCallback(w, onMouseButton);
   glfwSetCursorPosCallback(w, onCursor);
   glfwSetWindowRefreshCallback(w, onRefresh);
+  glfwSetKeyCallback(w, onKey);
   window->refit();
   return window;
 }
@@ -108,7 +109,7 @@ void DesktopWindow::onMouseButton(GLFWwindow* w, int button, int action, int) {
   if (!self->input_ || button != GLFW_MOUSE_BUTTON_LEFT) return;
   double x = 0, y = 0;
   glfwGetCursorPos(w, &x, &y);
-  const Vec2 p = self->view_.windowToScreen({static_cast<float>(x), static_cast<float>(y)});
+  const Vec2 p = self->view_.pointerToScreen({static_cast<float>(x), static_cast<float>(y)});
   if (action == GLFW_PRESS) {
     self->input_->pointerDown(p);
   } else if (action == GLFW_RELEASE) {
@@ -121,11 +122,16 @@ void DesktopWindow::onRefresh(GLFWwindow* w) {
   static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w))->refresh_ = true;
 }
 
+void DesktopWindow::onKey(GLFWwindow* w, int key, int, int action, int) {
+  auto* self = static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w));
+  if (self->input_ && key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) self->input_->requestBack();
+}
+
 void DesktopWindow::onCursor(GLFWwindow* w, double x, double y) {
   auto* self = static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w));
   if (self->input_)
     self->input_->pointerMove(
-        self->view_.windowToScreen({static_cast<float>(x), static_cast<float>(y)}));
+        self->view_.pointerToScreen({static_cast<float>(x), static_cast<float>(y)}));
 }
 
 }  // namespace pa

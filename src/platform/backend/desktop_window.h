@@ -2,10 +2,12 @@
 // primary pointer.
 //
 // The primary pointer is the left mouse button; a touch screen's first finger arrives as that
-// button through the window system's pointer emulation. Positions go to the runtime in game-
-// area units with the origin at the bottom left (see view_fit.h), and a resize or a move to a
-// screen of another pixel density refits the view at the next frame. Swaps wait for the
-// display's vertical sync.
+// button through the window system's pointer emulation; Escape is the device's "back".
+// Positions go to the runtime in game-area units with the origin at the bottom left (see
+// view_fit.h), held inside the game area
+// while the mouse is outside it (a drag out of the window stops at its edge). A resize or a
+// move to a screen of another pixel density refits the view at the next frame. Swaps wait for
+// the display's vertical sync.
 #pragma once
 
 #include <memory>
@@ -55,6 +57,7 @@ class DesktopWindow {
   static void onMouseButton(GLFWwindow* w, int button, int action, int mods);
   static void onCursor(GLFWwindow* w, double x, double y);
   static void onRefresh(GLFWwindow* w);
+  static void onKey(GLFWwindow* w, int key, int scancode, int action, int mods);
 
   GLFWwindow* window_;
   Input* input_ = nullptr;

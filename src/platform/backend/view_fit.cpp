@@ -24,6 +24,11 @@ Vec2 ViewFit::windowToScreen(Vec2 window) const {
   return {window.x - areaOrigin.x, (windowSize.y - window.y) - areaOrigin.y};
 }
 
+Vec2 ViewFit::pointerToScreen(Vec2 window) const {
+  const Vec2 p = windowToScreen(window);
+  return {std::clamp(p.x, 0.0f, areaSize.x), std::clamp(p.y, 0.0f, areaSize.y)};
+}
+
 Ortho2D screenProjection(Vec2 areaSize) {
   return {{2.0f / areaSize.x, 2.0f / areaSize.y}, {-1, -1}};
 }

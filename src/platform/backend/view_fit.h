@@ -31,6 +31,9 @@ struct ViewFit {
   // A window point with the origin at the top left, y down (GLFW's cursor), as a game-area
   // point with the origin at the bottom left, y up.
   Vec2 windowToScreen(Vec2 window) const;
+  // The same, kept inside the game area: the pointer as the backends report it, so that a drag
+  // out of the window (or a finger off the canvas) holds at the edge.
+  Vec2 pointerToScreen(Vec2 window) const;
 };
 
 // The narrowest width-to-height ratio shown whole; the sample boards are laid out for 16:9.

@@ -33,7 +33,8 @@ void Physics2D::update(Collider2D& c) {
   const Vec3 p = o.position();
   const Vec3 s = o.lossyScale();
   index_.set(c.colliderId(), c.shape(),
-             Placement2D{{p.x, p.y}, o.rotation().zAngleRadians(), {s.x, s.y}}, o.layer());
+             Placement2D{{p.x, p.y}, o.rotation().zAngleRadians(), {s.x, s.y}}, o.layer(),
+             o.raisedAt());
 }
 
 void Physics2D::sync() {
@@ -47,6 +48,7 @@ void Physics2D::sync() {
 }
 
 Collider2D* Physics2D::colliderAt(Vec2 point, std::uint32_t skipLayers) {
+  if (covers_ && covers_(point)) return nullptr;
   sync();
   const auto id = index_.colliderAt(point, skipLayers);
   if (!id) return nullptr;

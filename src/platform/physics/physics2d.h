@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/core/math.h"
@@ -31,8 +32,14 @@ class Physics2D {
   void remove(Collider2D& collider);
   void shapeChanged(Collider2D& collider);
 
+  // The interface in front of the world: true where it takes a press at a world point, which
+  // the query then never sees through.
+  void setInterfaceCover(std::function<bool(Vec2 world)> covers) { covers_ = std::move(covers); }
+
   // The collider that contains `point`, skipping the layers in `skipLayers`; among several,
-  // the one created first. Null when there is none.
+  // the one whose object came to the top last (created, shown or moved most recently, or its
+  // draw order set: GameObject::raisedAt), as the drawing puts it over its equals. Null when
+  // there is none, or when the interface covers the point.
   Collider2D* colliderAt(Vec2 point, std::uint32_t skipLayers = layerBit(kPlacedPieceLayer));
   GameObject* objectAt(Vec2 point, std::uint32_t skipLayers = layerBit(kPlacedPieceLayer));
 
@@ -45,6 +52,7 @@ class Physics2D {
 
   World& world_;
   PointQueryIndex index_;
+  std::function<bool(Vec2)> covers_;
   std::unordered_map<std::uint32_t, Collider2D*> colliders_;
   std::uint32_t nextId_ = 1;
 };

@@ -48,6 +48,7 @@ constexpr double kMinAreaFraction = 1e-9;
 struct Collider {
   PointQueryIndex::Id id = 0;
   int layer = 0;
+  std::uint64_t stacking = 0;
   // False for a degenerate collider: kept so that contains() and size() are truthful, never in
   // the tree.
   bool indexed = false;
@@ -274,7 +275,7 @@ PointQueryIndex::PointQueryIndex(PointQueryIndex&& other) noexcept = default;
 PointQueryIndex& PointQueryIndex::operator=(PointQueryIndex&& other) noexcept = default;
 
 void PointQueryIndex::set(Id id, const ColliderShape& shape, const Placement2D& placement,
-                          int layer) {
+                          int layer, std::uint64_t stacking) {
   if (!impl_) impl_ = std::make_unique<Impl>();
   Collider& c = impl_->colliders.try_emplace(id).first->second;
   if (c.indexed) {
@@ -283,6 +284,7 @@ void PointQueryIndex::set(Id id, const ColliderShape& shape, const Placement2D& 
   }
   c.id = id;
   c.layer = layer;
+  c.stacking = stacking;
   if (build(c, shape, placement)) {
     impl_->tree.insert(TreeValue{c.bounds, &c});
     c.indexed = true;
@@ -310,9 +312,12 @@ std::optional<PointQueryIndex::Id> PointQueryIndex::colliderAt(Vec2 worldPoint,
   if (!impl_ || !finite(worldPoint)) return std::nullopt;
   const Collider* best = nullptr;
   // Candidates arrive in tree order; the exact test only runs on one that would beat the best.
+  auto beats = [](const Collider& a, const Collider& b) {
+    return a.stacking != b.stacking ? a.stacking > b.stacking : a.id < b.id;
+  };
   auto consider = [&](const TreeValue& value) {
     const Collider& c = *value.second;
-    if (best != nullptr && c.id >= best->id) return;
+    if (best != nullptr && !beats(c, *best)) return;
     if (skipped(c.layer, skipLayerMask) || !covers(c, worldPoint)) return;
     best = &c;
   };

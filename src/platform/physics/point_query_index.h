@@ -34,10 +34,11 @@ class PointQueryIndex {
   PointQueryIndex(const PointQueryIndex&) = delete;
   PointQueryIndex& operator=(const PointQueryIndex&) = delete;
 
-  // Inserts the collider or replaces the one with this id (shape, placement and layer alike).
-  // layer selects bit (1 << layer) of a query's skip mask; a layer outside 0..31 has no bit and is
-  // never skipped.
-  void set(Id id, const ColliderShape& shape, const Placement2D& placement, int layer);
+  // Inserts the collider or replaces the one with this id (shape, placement, layer and stacking
+  // alike). layer selects bit (1 << layer) of a query's skip mask; a layer outside 0..31 has no
+  // bit and is never skipped. stacking ranks overlapping colliders: higher is on top.
+  void set(Id id, const ColliderShape& shape, const Placement2D& placement, int layer,
+           std::uint64_t stacking = 0);
   // Does nothing when the id is absent.
   void remove(Id id);
   bool contains(Id id) const;
@@ -45,8 +46,8 @@ class PointQueryIndex {
   std::size_t size() const;
 
   // The collider containing worldPoint, ignoring those whose layer bit is set in skipLayerMask.
-  // When several contain it the lowest id wins, so overlapping pieces resolve the same way on
-  // every run.
+  // When several contain it the highest stacking wins, and among equal stackings the lowest id,
+  // so overlapping pieces resolve the same way on every run.
   std::optional<Id> colliderAt(Vec2 worldPoint, std::uint32_t skipLayerMask) const;
 
  private:

@@ -22,6 +22,9 @@ Runtime::Runtime(const Registry& registry, RuntimeOptions options,
       world_(*this) {
   if (options_.randomSeed) random_.seed(*options_.randomSeed);
   world_.setFrameOrder(options_.frameOrder, options_.frameOrderSeed);
+  physics_.setInterfaceCover([this](Vec2 at) {
+    return interfaceCovers(world_, worldToScreen({at.x, at.y, 0}));
+  });
   deltaTime_ = options_.fixedDeltaTime;
   const std::string listFile = "build_list.json";
   if (!options_.contentRoot.empty() && std::filesystem::exists(options_.contentRoot / listFile)) {
@@ -230,6 +233,7 @@ void Runtime::frame(std::optional<float> delta) {
   deliverClicks();
   world_.runFrame();
   routines_.step(time_, frameCount_);
+  raiseRegroupedObjects();
   deliverTriggers(stepper_.step(deltaTime_));
   world_.collectGarbage();
   audio_.backend().update(time_);
@@ -266,6 +270,12 @@ void Runtime::deliverClicks() {
     if (b && b->objectRef() == pressedButton_) b->click();
     pressedButton_ = {};
   }
+}
+
+void Runtime::raiseRegroupedObjects() {
+  for (Component* c : world_.activeComponents())
+    if (auto* group = dynamic_cast<DrawGroup*>(c); group && group->takeOrderChange())
+      world_.raise(group->object());
 }
 
 void Runtime::deliverTriggers(const std::vector<PhysicsStepper::Entry>& entries) {

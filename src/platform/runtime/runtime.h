@@ -10,11 +10,12 @@
 //   2. start the components that have not started yet;
 //   3. deliver button clicks: queued ones, and a press and release on the same button;
 //   4. run every active component's per-frame entry point, in the configured order;
-//   5. resume routines and make delayed calls whose time has come;
+//   5. resume routines and make delayed calls whose time has come, then raise the objects
+//      whose draw group's draw order was set (see GameObject::raisedAt);
 //   6. step physics (bodies move by their velocity), then deliver the trigger entries found;
 //   7. free the objects destroyed during the frame;
 //   8. let the audio backend retire voices that have ended;
-//   9. clear the pointer's went-down and went-up edges.
+//   9. clear the pointer's went-down and went-up edges and the back request.
 #pragma once
 
 #include <cstdint>
@@ -174,6 +175,7 @@ class Runtime final : public SceneContext,
  private:
   void applyPendingLoad(bool inBackground = false);
   void deliverClicks();
+  void raiseRegroupedObjects();
   void deliverTriggers(const std::vector<PhysicsStepper::Entry>& entries);
 
   const Registry& registry_;

@@ -22,10 +22,22 @@ class Camera : public Component {
 };
 
 // Draws all sprites of its object and the object's children together at one draw order;
-// higher is drawn on top.
+// higher is drawn on top. Setting the draw order also raises the object among its equals (see
+// GameObject::raisedAt), once the frame in which it was set ends.
 class DrawGroup : public Component {
  public:
   std::int32_t drawOrder = 0;
+
+  void onCreate() override { raisedOrder_ = drawOrder; }
+  // Whether drawOrder changed since the last call (or since the group was created).
+  bool takeOrderChange() {
+    if (drawOrder == raisedOrder_) return false;
+    raisedOrder_ = drawOrder;
+    return true;
+  }
+
+ private:
+  std::int32_t raisedOrder_ = 0;
 };
 
 // Destroys its object after `seconds` of game time (for effect copies that clean up).

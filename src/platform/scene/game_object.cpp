@@ -40,6 +40,7 @@ Component* GameObject::componentByClass(std::string_view className) const {
 }
 
 void GameObject::transformChanged() {
+  raisedAt_ = world_->nextRaise();
   if (colliderCount_ > 0) world_->markPhysicsDirty(*this);
   for (ObjectRef c : children_)
     if (GameObject* o = world_->resolve(c)) o->transformChanged();

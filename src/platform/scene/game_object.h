@@ -5,6 +5,7 @@
 // across frames.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,11 @@ class GameObject {
   // Maps a point from this object's local space into the world.
   Vec3 localToWorld(Vec3 local) const;
 
+  // When the object last came to the top among its equals: it was created, shown or moved (or
+  // an ancestor was), or its draw group's draw order was set. Higher is more recent; the
+  // pointer query and the drawing of equal draw orders both put the most recent on top.
+  std::uint64_t raisedAt() const { return raisedAt_; }
+
   // Components, in the order in which they were added.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>
@@ -95,6 +101,7 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
   int colliderCount_ = 0;
   bool physicsDirty_ = false;
+  std::uint64_t raisedAt_ = 0;
 };
 
 }  // namespace pa

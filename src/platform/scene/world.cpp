@@ -31,6 +31,7 @@ GameObject& World::createObject(std::string name, ObjectRef parent) {
   slot.object = std::make_unique<GameObject>(*this, ObjectRef{index, slot.generation});
   GameObject& o = *slot.object;
   o.setName(std::move(name));
+  o.raisedAt_ = nextRaise();
   ++liveCount_;
   if (GameObject* p = resolve(parent)) {
     o.parent_ = p->ref();
@@ -225,6 +226,10 @@ void World::markPhysicsDirty(GameObject& object) {
   if (object.physicsDirty_) return;
   object.physicsDirty_ = true;
   physicsDirty_.push_back(object.ref());
+}
+
+void World::raise(GameObject& object) {
+  object.transformChanged();
 }
 
 void World::trackCollider(GameObject& object, int delta) {

@@ -74,6 +74,10 @@ class World {
   void markPhysicsDirty(GameObject& object);
   // Colliders on an object make its moves interesting to the physics.
   void trackCollider(GameObject& object, int delta);
+  // The next stamp of GameObject::raisedAt(); stamps only grow.
+  std::uint64_t nextRaise() { return ++lastRaise_; }
+  // Brings an object (and its descendants) to the top among its equals, as a move does.
+  void raise(GameObject& object);
   // The colliders of every live object are re-read (used when physics first attaches).
   std::size_t objectCount() const { return liveCount_; }
 
@@ -95,6 +99,7 @@ class World {
   std::vector<ObjectRef> rootOrder_;
   std::vector<ObjectRef> physicsDirty_;
   std::uint64_t nextSerial_ = 1;
+  std::uint64_t lastRaise_ = 0;
   std::size_t liveCount_ = 0;
   FrameOrder order_ = FrameOrder::Forward;
   std::mt19937_64 shuffle_{1};

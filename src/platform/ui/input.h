@@ -1,7 +1,8 @@
-// Pointer input: the primary pointer (the mouse's first button or the first touch).
+// Input: the primary pointer (the mouse's first button or the first touch), and the device's
+// "back" (Escape on the desktop, the browser's back).
 //
-// A backend, or the headless driver, reports presses, moves and releases before a frame; the
-// runtime clears the went-down and went-up edges after the frame.
+// A backend, or the headless driver, reports presses, moves, releases and backs before a
+// frame; the runtime clears the went-down, went-up and back edges after the frame.
 #pragma once
 
 #include "platform/core/math.h"
@@ -29,13 +30,18 @@ class Input {
     pointer_.wentUp = true;
     pointer_.held = false;
   }
+  // Whether "back" was asked for during this frame.
+  bool backRequested() const { return back_; }
+  void requestBack() { back_ = true; }
   void endFrame() {
     pointer_.wentDown = false;
     pointer_.wentUp = false;
+    back_ = false;
   }
 
  private:
   PointerState pointer_;
+  bool back_ = false;
 };
 
 }  // namespace pa

@@ -48,6 +48,18 @@ void Scrollbar::setValue(float v) {
   value = std::clamp(v, 0.0f, 1.0f);
 }
 
+bool interfaceCovers(const World& world, Vec2 screen) {
+  for (Component* c : world.activeComponents()) {
+    if (auto* b = dynamic_cast<Button*>(c);
+        b && b->interactable && b->screenRect().contains(screen))
+      return true;
+    if (auto* i = dynamic_cast<Image*>(c);
+        i && i->blocksPointer && i->screenRect().contains(screen))
+      return true;
+  }
+  return false;
+}
+
 namespace {
 template <class T>
 ClassBuilder<T> element(Registry& registry, const char* name) {
@@ -60,7 +72,10 @@ ClassBuilder<T> element(Registry& registry, const char* name) {
 }  // namespace
 
 void registerUiComponents(Registry& registry) {
-  element<Image>(registry, "Image").field("sprite", &Image::sprite).field("color", &Image::color);
+  element<Image>(registry, "Image")
+      .field("sprite", &Image::sprite)
+      .field("color", &Image::color)
+      .field("blocksPointer", &Image::blocksPointer);
   element<Text>(registry, "Text")
       .field("text", &Text::text)
       .field("fontSize", &Text::fontSize)

@@ -41,6 +41,9 @@ class Image : public UiElement {
  public:
   Asset<Sprite> sprite;  // none: a plain colour
   Color color;
+  // Whether the image stops presses from reaching the world under it (the pointer query); off
+  // for decorations that lie over the board.
+  bool blocksPointer = true;
 };
 
 class Text : public UiElement {
@@ -71,6 +74,10 @@ class Scrollbar : public UiElement {
 
   void setValue(float v);
 };
+
+// Whether the interface takes a press at a screen point before the world under it does: an
+// active, interactable button or an image that blocks the pointer lies there.
+bool interfaceCovers(const class World& world, Vec2 screen);
 
 class Registry;
 void registerUiComponents(Registry& registry);

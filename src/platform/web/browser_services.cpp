@@ -14,6 +14,10 @@ EM_JS(int, pa_open_tab, (const char* url), {
   return opened === undefined ? 0 : 1;
 });
 
+EM_JS(void, pa_vibrate, (int ms), {
+  if (typeof navigator.vibrate === "function") navigator.vibrate(ms);
+});
+
 EM_JS(int, pa_browser_online, (), { return navigator.onLine ? 1 : 0; });
 // clang-format on
 
@@ -21,6 +25,10 @@ EM_JS(int, pa_browser_online, (), { return navigator.onLine ? 1 : 0; });
 
 bool BrowserAppServices::launch(const std::string& url) {
   return pa_open_tab(url.c_str()) != 0;
+}
+
+void BrowserAppServices::vibrate(int milliseconds) {
+  pa_vibrate(milliseconds);
 }
 
 InternetReachability BrowserReachability::internetReachability() const {

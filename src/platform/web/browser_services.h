@@ -1,5 +1,6 @@
 // The outward services in a browser: web addresses open in a new tab that has no hold on the
-// game's page, and reachability follows the browser's online flag.
+// game's page, vibrations go to navigator.vibrate where the browser offers it, and
+// reachability follows the browser's online flag.
 #pragma once
 
 #include "platform/device/app_services.h"
@@ -8,6 +9,9 @@
 namespace pa {
 
 class BrowserAppServices final : public AppServices {
+ public:
+  void vibrate(int milliseconds) override;
+
  protected:
   bool launch(const std::string& url) override;
 };

@@ -1,5 +1,5 @@
 // The order in which a frame draws: world renderers by draw order (inherited from the nearest
-// draw group), ties in hierarchy order, then the user interface in hierarchy order.
+// draw group), ties by what came to the top last, then the user interface in hierarchy order.
 #include "platform/backend/draw_list.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +57,32 @@ TEST(DrawList, WorldByDrawOrderThenHierarchyAndUiInHierarchyOrder) {
   for (const auto& item : collectDrawLists(rt.world()).world)
     world.push_back(item.renderer->object().name());
   EXPECT_EQ(world, (std::vector<std::string>{"Plain too", "High", "Inherits"}));
+}
+
+TEST(DrawList, AmongEqualOrdersWhatCameToTheTopLastIsDrawnLast) {
+  test::TestGame game;
+  game.addScene("s", {{"objects",
+                       {object("A", {{{"type", "DrawGroup"}, {"drawOrder", 1}}, shape()}),
+                        object("B", {{{"type", "DrawGroup"}, {"drawOrder", 1}}, shape()},
+                               {object("B child", {shape()})}),
+                        object("C", {{{"type", "DrawGroup"}, {"drawOrder", 1}}, shape()})}}});
+  Runtime& rt = game.runtime();
+  ASSERT_TRUE(rt.loadSceneNow("s"));
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& item : collectDrawLists(rt.world()).world)
+      out.push_back(item.renderer->object().name());
+    return out;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "B child", "C"}));
+  rt.world().findByPath("B")->setPosition({1, 0, 0});  // moved: with its children, on top
+  EXPECT_EQ(names(), (std::vector<std::string>{"A", "C", "B", "B child"}));
+  // A draw group whose draw order was set raises its object when the frame ends.
+  rt.world().findByPath("A")->getComponent<DrawGroup>()->drawOrder = 2;
+  rt.frame();
+  rt.world().findByPath("A")->getComponent<DrawGroup>()->drawOrder = 1;
+  rt.frame();
+  EXPECT_EQ(names(), (std::vector<std::string>{"C", "B", "B child", "A"}));
 }
 
 }  // namespace

@@ -45,6 +45,14 @@ TEST(ViewFit, CursorMapsToGameAreaPointsWithTheOriginBottomLeft) {
   EXPECT_EQ(f.windowToScreen({720, 1280 - 437 - 405}), (Vec2{720, 405}));  // area's top right
 }
 
+TEST(ViewFit, PointerHoldsAtTheGameAreasEdgeOutsideIt) {
+  const ViewFit f = fitView({720, 1280}, {720, 1280});  // area 720x405 from y = 437
+  EXPECT_EQ(f.pointerToScreen({360, 640}), (Vec2{360, 203}));
+  EXPECT_EQ(f.pointerToScreen({0, 1280}), (Vec2{0, 0}));       // in the bar below the area
+  EXPECT_EQ(f.pointerToScreen({-50, 100}), (Vec2{0, 405}));    // off the window's top left
+  EXPECT_EQ(f.pointerToScreen({900, 600}), (Vec2{720, 243}));  // off its right side
+}
+
 TEST(ViewFit, CameraProjectionDrawsWhereScreenToWorldPoints) {
   test::TestGame game;
   game.addScene("s", {{"objects",

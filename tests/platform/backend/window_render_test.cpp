@@ -121,9 +121,9 @@ TEST_F(WindowRender, EveryPieceShowsItsFillColourWhereItLies) {
 
 TEST_F(WindowRender, DraggedPieceIsDrawnAboveTheOthers) {
   layOutInARow();
-  // Piece 4 comes later in the scene than piece 3 at the same draw order (0), so it lies on top.
-  piece(4).setPosition({2.3f, 0, 0});
+  // Piece 4 is moved after piece 3 at the same draw order (0), so it lies on top.
   piece(3).setPosition({2.0f, 0, 0});
+  piece(4).setPosition({2.3f, 0, 0});
   runtime_->frame();
   EXPECT_TRUE(near(draw().at(screenOf({2.2f, 0})), fill(4)));
   // Picked up where only piece 3 shows and moved so that it covers piece 4.

@@ -230,6 +230,21 @@ TEST(PointQueryIndex, ReturnsTheLowestIdAmongOverlappingColliders) {
   EXPECT_EQ(index.colliderAt({0, 0}, 0), 5u);
 }
 
+TEST(PointQueryIndex, HighestStackingWinsAndReplacingAColliderRestacksIt) {
+  PointQueryIndex index;
+  index.set(4, box({2, 2}), {}, 0, 10);
+  index.set(2, box({2, 2}), {}, 0, 30);
+  index.set(6, box({2, 2}), {}, 0, 30);  // equal stackings: the lower id
+  index.set(1, box({2, 2}), {}, 0, 20);
+  EXPECT_EQ(index.colliderAt({0, 0}, 0), 2u);
+  index.set(4, box({2, 2}), {}, 0, 40);  // moved: re-inserted on top
+  EXPECT_EQ(index.colliderAt({0, 0}, 0), 4u);
+  index.set(4, box({2, 2}), {}, 2, 50);  // on top but skipped
+  EXPECT_EQ(index.colliderAt({0, 0}, kPlacedLayerMask), 2u);
+  index.set(1, box({0.5f, 0.5f}), {{0.9f, 0.9f}}, 0, 60);  // on top, but not over the point
+  EXPECT_EQ(index.colliderAt({0, 0}, kPlacedLayerMask), 2u);
+}
+
 TEST(PointQueryIndex, PassesOverALowerIdWhoseBoundsButNotShapeHoldThePoint) {
   PointQueryIndex index;
   index.set(1, circle(1), {}, 0);                   // the point is past the curve

@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <iostream>
+
+#include "play_overlay.h"
 
 namespace boardtool {
 
@@ -173,9 +176,12 @@ ordered_json boardSceneJson(const BoardScene& b) {
                       {{{"type", "Camera"},
                         {"orthographicSize", round4(l.orthographicSize)},
                         {"background", {0.70, 0.84, 0.94, 1.0}}}}}});
-  objects.push_back(
-      {{"name", "Board"},
-       {"components", {{{"type", pa::boards::dragControllerClassName(b.id)}}, monitor}}});
+  // A dropped piece is kept whole in view; the drag itself is never limited.
+  objects.push_back({{"name", "Board"},
+                     {"components",
+                      {{{"type", pa::boards::dragControllerClassName(b.id)}},
+                       monitor,
+                       {{"type", "KeepPiecesInView"}}}}});
   objects.push_back({{"name", "Map"},
                      {"components",
                       {{{"type", "DrawGroup"}, {"drawOrder", -1}},
@@ -226,6 +232,15 @@ ordered_json boardSceneJson(const BoardScene& b) {
                                         mexicoSecond ? "MexicoPlay11" : "Play1", {0.78, 0.5}));
     objects.push_back(banner);
   }
+
+  // The way back, the header, the held piece's name and the snap feedback; the header and the
+  // button sit in a corner clear of the map and the scatter area.
+  const OverlayCorner corner = chooseOverlayCorner(l, *b.silhouette);
+  if (corner.covered > 0)
+    std::cerr << "note: " << countryName << " board " << b.id.board + 1
+              << ": no corner is clear for the Levels button and header; the best covers "
+              << corner.covered << " sample points of the map or the scatter area\n";
+  for (auto& o : overlayObjects(corner, countryName)) objects.push_back(std::move(o));
   return {{"objects", objects}};
 }
 

@@ -1,9 +1,11 @@
 #include "platform/backend/web/web_canvas.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/ui/input.h"
 
@@ -22,6 +24,29 @@ EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* e, void* self) {
 EM_BOOL contextEvent(int type, const void*, void* self) {
   return static_cast<WebCanvas*>(self)->onContext(type);
 }
+EM_BOOL keyEvent(int, const EmscriptenKeyboardEvent* e, void* self) {
+  if (std::string_view(e->key) != "Escape") return EM_FALSE;
+  static_cast<WebCanvas*>(self)->requestBack();
+  return EM_TRUE;
+}
+
+// The browser's back button: the page keeps one entry of its own on top of the history, so
+// that "back" stays on the page; each back is noted for the game and the entry put back.
+// clang-format off
+EM_JS(void, pa_history_arm, (), {
+  Module.paBackPending = false;
+  history.pushState({puzzleAtlas: true}, "");
+  window.addEventListener("popstate", () => {
+    Module.paBackPending = true;
+    history.pushState({puzzleAtlas: true}, "");
+  });
+});
+EM_JS(int, pa_history_take_back, (), {
+  const pending = Module.paBackPending;
+  Module.paBackPending = false;
+  return pending ? 1 : 0;
+});
+// clang-format on
 
 }  // namespace
 
@@ -48,6 +73,8 @@ std::unique_ptr<WebCanvas> WebCanvas::open(double maxPixelRatio, std::string& wh
   emscripten_set_mousedown_callback(kCanvas, self, EM_TRUE, mouseEvent);
   emscripten_set_mousemove_callback(kCanvas, self, EM_TRUE, mouseEvent);
   emscripten_set_mouseup_callback(kCanvas, self, EM_TRUE, mouseEvent);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, keyEvent);
+  pa_history_arm();
   emscripten_set_webglcontextlost_callback(kCanvas, self, EM_TRUE, contextEvent);
   emscripten_set_webglcontextrestored_callback(kCanvas, self, EM_TRUE, contextEvent);
   canvas->refit();
@@ -80,6 +107,14 @@ void WebCanvas::refit() {
                   {static_cast<float>(w), static_cast<float>(h)});
 }
 
+void WebCanvas::requestBack() {
+  if (input_) input_->requestBack();
+}
+
+void WebCanvas::pollHistory() {
+  if (pa_history_take_back()) requestBack();
+}
+
 bool WebCanvas::takeContextRestored() {
   const bool was = restored_;
   restored_ = false;
@@ -87,7 +122,7 @@ bool WebCanvas::takeContextRestored() {
 }
 
 Vec2 WebCanvas::toScreen(long cssX, long cssY) const {
-  return view_.windowToScreen(
+  return view_.pointerToScreen(
       {static_cast<float>(cssX) * unitsPerCss_, static_cast<float>(cssY) * unitsPerCss_});
 }
 

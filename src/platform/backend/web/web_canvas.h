@@ -10,7 +10,8 @@
 // smaller. The first finger down is the primary pointer until it lifts; further fingers are
 // ignored. Touches never scroll or zoom the page: their default is prevented, and with it the
 // mouse events a browser would make up from them. The mouse drives the same pointer on
-// desktops.
+// desktops. Positions are held inside the game area, so a finger that slides off the canvas
+// drags along its edge.
 #pragma once
 
 #include <memory>
@@ -47,6 +48,11 @@ class WebCanvas {
   // Pictures drawn so far (frames whose picture was unchanged draw none).
   long framesDrawn() const { return framesDrawn_; }
   void noteFrameDrawn() { ++framesDrawn_; }
+
+  // The device's "back": Escape, or the browser's back button (which then stays on the page).
+  // pollHistory hands a back taken since the last call to the game; call it once a frame.
+  void requestBack();
+  void pollHistory();
 
   // Handlers for the browser's events; public for the C callbacks.
   bool onTouch(int type, const void* event);

@@ -255,6 +255,7 @@
     query: (line) => JSON.parse(call("pa_hook_query", "string", [line])),
     locate: (path, index = 0) => JSON.parse(call("pa_hook_locate", "string", [path, index])),
     pieces: () => JSON.parse(call("pa_hook_pieces", "string", [])),
+    topPiece: (x, y) => JSON.parse(call("pa_hook_top_piece", "string", [x, y])),
   };
 
   // The start: the content index, then the files every scene uses and the first scene's.

@@ -1,0 +1,57 @@
+#include "boards/keep_in_view.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "boards/puzzle_piece.h"
+#include "platform/media/renderers.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+
+namespace pa::boards {
+
+void KeepPiecesInView::onFrame() {
+  std::vector<ObjectRef> held;
+  for (PuzzlePiece* p : activePieces(runtime().world())) {
+    const ObjectRef ref = p->object().ref();
+    if (p->Selected) {
+      held.push_back(ref);
+    } else if (!p->InRightPosition && std::find(held_.begin(), held_.end(), ref) != held_.end()) {
+      pullIntoView(p->object());
+    }
+  }
+  held_ = std::move(held);
+}
+
+void KeepPiecesInView::pullIntoView(GameObject& piece) {
+  const auto* shape = piece.getComponent<ShapeRenderer>();
+  if (!shape) return;
+  Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vec2 high{-low.x, -low.y};
+  for (const auto& run : shape->triangles) {
+    for (Vec2 p : run) {
+      const Vec3 w = piece.localToWorld({p.x, p.y, 0});
+      low = {std::min(low.x, w.x), std::min(low.y, w.y)};
+      high = {std::max(high.x, w.x), std::max(high.y, w.y)};
+    }
+  }
+  if (low.x > high.x) return;
+  Runtime& rt = runtime();
+  const Vec3 a = rt.screenToWorld({0, 0});
+  const Vec3 b = rt.screenToWorld(rt.screenSize());
+  // Per axis: the shift that brings the piece inside; a piece larger than the view is centred.
+  auto shift = [](float lo, float hi, float viewLo, float viewHi) {
+    viewLo += kViewMargin;
+    viewHi -= kViewMargin;
+    if (hi - lo > viewHi - viewLo) return (viewLo + viewHi - lo - hi) * 0.5f;
+    if (lo < viewLo) return viewLo - lo;
+    if (hi > viewHi) return viewHi - hi;
+    return 0.0f;
+  };
+  const float dx = shift(low.x, high.x, std::min(a.x, b.x), std::max(a.x, b.x));
+  const float dy = shift(low.y, high.y, std::min(a.y, b.y), std::max(a.y, b.y));
+  if (dx == 0 && dy == 0) return;
+  piece.setPosition(piece.position() + Vec3{dx, dy, 0});
+}
+
+}  // namespace pa::boards

@@ -1,0 +1,77 @@
+#include "boards/piece_name_label.h"
+
+#include <algorithm>
+
+#include "boards/piece_name.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
+
+namespace pa::boards {
+
+namespace {
+constexpr float kPadding = 28.0f;
+// An estimate of DejaVu Sans's average advance, as a fraction of the font size.
+constexpr float kAdvance = 0.6f;
+constexpr float kSideGap = 70.0f;  // between the pointer and a label put beside it
+
+Vec2 inside(Vec2 centre, Vec2 size, Vec2 screen) {
+  const Vec2 half = size * 0.5f;
+  return {std::clamp(centre.x, half.x, std::max(half.x, screen.x - half.x)),
+          std::clamp(centre.y, half.y, std::max(half.y, screen.y - half.y))};
+}
+}  // namespace
+
+std::string pieceName(const GameObject& piece) {
+  if (auto* n = piece.getComponent<PieceName>(); n && !n->text.empty()) return n->text;
+  return piece.name();
+}
+
+Vec2 PieceNameLabel::besidePointer(Vec2 pointer, Vec2 size, Vec2 screen) {
+  if (pointer.y + kLabelAbovePointer + size.y * 0.5f <= screen.y)
+    return inside({pointer.x, pointer.y + kLabelAbovePointer}, size, screen);
+  // No room above: to the side with more room, level with the pointer.
+  const float side = pointer.x > screen.x * 0.5f ? -1.0f : 1.0f;
+  return inside({pointer.x + side * (size.x * 0.5f + kSideGap), pointer.y}, size, screen);
+}
+
+void PieceNameLabel::onFrame() {
+  Runtime& rt = runtime();
+  for (PuzzlePiece* p : watch_.newlyPlaced(rt.world())) {
+    placedPiece_ = p->object().ref();
+    placedUntil_ = rt.time() + kPlacedNameSeconds;
+  }
+  for (PuzzlePiece* p : activePieces(rt.world())) {
+    if (!p->Selected) continue;
+    show(pieceName(p->object()), rt.input().pointer().position, true);
+    return;
+  }
+  GameObject* placed = rt.world().resolve(placedPiece_);
+  if (placed && rt.time() < placedUntil_) {
+    const auto* piece = placed->getComponent<PuzzlePiece>();
+    const Vec3 home = piece ? piece->homePosition() : placed->position();
+    show(pieceName(*placed), rt.worldToScreen(home), false);
+    return;
+  }
+  if (GameObject* o = rt.world().resolve(label)) o->setActive(false);
+}
+
+void PieceNameLabel::show(const std::string& text, Vec2 at, bool avoidPointer) {
+  Runtime& rt = runtime();
+  GameObject* o = rt.world().resolve(label);
+  auto* back = o ? o->getComponent<UiElement>() : nullptr;
+  GameObject* child = o ? o->child(0) : nullptr;
+  auto* words = child ? child->getComponent<Text>() : nullptr;
+  if (!back || !words) return;
+  const Vec2 size{static_cast<float>(text.size()) * words->fontSize * kAdvance + kPadding,
+                  words->fontSize + kPadding * 0.6f};
+  const Vec2 screen = rt.screenSize();
+  back->anchor = {0, 0};
+  back->size = size;
+  back->offset = avoidPointer ? besidePointer(at, size, screen) : inside(at, size, screen);
+  words->size = size;
+  words->text = text;
+  o->setActive(true);
+}
+
+}  // namespace pa::boards

@@ -1,0 +1,44 @@
+// The name of the piece in hand: while a piece is held, a label shows its name just above the
+// pointer, never under the finger and always inside the screen; when a piece snaps, its name
+// shows for a moment over its home.
+//
+// The label is a UI object of the scene (a backing image with a text child); this component,
+// on another object, shows, hides, places and fills it. The name is the piece's PieceName, or
+// the object's name when it has none.
+#pragma once
+
+#include <string>
+
+#include "boards/placed_watch.h"
+#include "platform/core/math.h"
+#include "platform/core/object_ref.h"
+#include "platform/scene/component.h"
+
+namespace pa::boards {
+
+// How far above the pointer the label's centre sits (screen units): clear of a fingertip.
+inline constexpr float kLabelAbovePointer = 95.0f;
+// How long a snapped piece's name stays over its home (seconds).
+inline constexpr float kPlacedNameSeconds = 1.2f;
+
+class PieceNameLabel : public pa::Component {
+ public:
+  ObjectRef label;  // the label object: an Image, with a Text on its first child
+
+  void onFrame() override;
+
+  // Where a label of `size` goes for a pointer at `pointer` on a screen of `screen`: above it
+  // if there is room, else beside it; inside the screen either way (screen units).
+  static Vec2 besidePointer(Vec2 pointer, Vec2 size, Vec2 screen);
+
+ private:
+  void show(const std::string& text, Vec2 centre, bool avoidPointer);
+
+  PlacedWatch watch_;
+  ObjectRef placedPiece_;  // the piece whose name shows over its home
+  float placedUntil_ = 0;
+};
+
+std::string pieceName(const pa::GameObject& piece);
+
+}  // namespace pa::boards

@@ -1,0 +1,189 @@
+// What a board gives back while it is played, on the boards as the tool writes them: a sound,
+// a vibration and a flash for each snap, a fanfare at the end, the header's count, the held
+// piece's name beside the finger, and dropped pieces kept in view. In every frame order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "boards/keep_in_view.h"
+#include "boards/piece_name.h"
+#include "boards/piece_name_label.h"
+#include "boards/puzzle_piece.h"
+#include "boards/snap_feedback.h"
+#include "platform/media/renderers.h"
+#include "platform/scene/builtin_components.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
+#include "test_support.h"
+
+namespace pa::boards {
+namespace {
+
+class PlayFeedback : public ::testing::TestWithParam<FrameOrder> {
+ protected:
+  PlayFeedback() {
+    RuntimeOptions o;
+    o.contentRoot = PA_SOURCE_DIR "/content";
+    o.frameOrder = GetParam();
+    o.frameOrderSeed = 5;
+    o.randomSeed = 3;
+    rt_ = std::make_unique<Runtime>(test::gameRegistry(), o);
+  }
+  void start(const std::string& scene) {
+    ASSERT_TRUE(rt_->loadSceneNow(scene));
+    rt_->frame();
+  }
+  GameObject& obj(const std::string& path) {
+    GameObject* o = rt_->world().findByPath(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  PuzzlePiece& piece(int n) {
+    return *obj("Pieces/Piece " + std::to_string(n)).getComponent<PuzzlePiece>();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) rt_->frame();
+  }
+  // Takes piece n off whatever lies on it and holds it at `to` (world units).
+  void hold(int n, Vec2 to) {
+    GameObject& o = piece(n).object();
+    rt_->world().raise(o);
+    rt_->input().pointerDown(rt_->worldToScreen(o.position()));
+    rt_->frame();
+    holdAtScreen(rt_->worldToScreen({to.x, to.y, 0}));
+  }
+  void holdAtScreen(Vec2 screen) {
+    rt_->input().pointerMove(screen);
+    rt_->frame();
+  }
+  void release() {
+    rt_->input().pointerUp();
+    frames(3);
+  }
+  void place(int n) {
+    const Vec3 home = piece(n).homePosition();
+    hold(n, {home.x, home.y});
+    release();
+  }
+  std::vector<std::string> playedClips() {
+    std::vector<std::string> out;
+    for (const auto& e : rt_->audio().recording()->events())
+      if (e.kind == RecordingAudioBackend::Event::Kind::Play) out.push_back(e.clip);
+    return out;
+  }
+  std::string headerText() { return obj("Header/Text").getComponent<Text>()->text; }
+  const std::vector<int>& vibrations() {
+    return dynamic_cast<RecordingAppServices&>(rt_->appServices()).vibrations();
+  }
+
+  std::unique_ptr<Runtime> rt_;
+};
+
+TEST_P(PlayFeedback, EverySnapSoundsVibratesAndFlashesAndTheHeaderCountsIt) {
+  start("MCITY 1");  // Mexico's second board: nine pieces
+  EXPECT_EQ(headerText(), "Mexico   0 / 9");
+  auto* shape = piece(4).object().getComponent<ShapeRenderer>();
+  const Color outline = shape->outlineColor;
+  place(4);
+  ASSERT_TRUE(piece(4).InRightPosition);
+  EXPECT_EQ(playedClips(), (std::vector<std::string>{"audio/effects/snap.ogg"}));
+  EXPECT_EQ(vibrations(), (std::vector<int>{kSnapVibrationMs}));
+  EXPECT_EQ(headerText(), "Mexico   1 / 9");
+  EXPECT_GT(shape->outlineWidth, 0.05f);  // flashing
+  EXPECT_EQ(shape->outlineColor.r, 1.0f);
+  frames(static_cast<int>(kSnapFlashSeconds * 60) + 1);
+  EXPECT_EQ(shape->outlineColor, outline);
+  EXPECT_FLOAT_EQ(shape->outlineWidth, 0.03f);
+
+  // A drop away from home is no snap: nothing sounds.
+  hold(5, {0, 0});
+  release();
+  EXPECT_EQ(playedClips().size(), 1u);
+  EXPECT_EQ(vibrations().size(), 1u);
+}
+
+TEST_P(PlayFeedback, TheLastSnapPlaysTheFanfareOnceAndAFinishedBoardReloadsQuietly) {
+  start("Mexico");  // four pieces, no second completion object
+  for (int n = 1; n <= 4; ++n) place(n);
+  frames(3);
+  ASSERT_TRUE(obj("Complete").activeSelf());
+  std::vector<std::string> clips = playedClips();
+  EXPECT_EQ(std::count(clips.begin(), clips.end(), "audio/effects/snap.ogg"), 4);
+  EXPECT_EQ(std::count(clips.begin(), clips.end(), "audio/effects/fanfare.ogg"), 1);
+  frames(30);
+  EXPECT_EQ(playedClips().size(), clips.size());
+
+  rt_->loadScene("Mexico");
+  frames(5);
+  EXPECT_TRUE(obj("Complete").activeSelf());  // finished before: shown at once, no fanfare
+  EXPECT_EQ(playedClips().size(), clips.size());
+}
+
+TEST_P(PlayFeedback, HeldPieceNameShowsAboveTheFingerThenOverItsHomeWhenItSnaps) {
+  start("MCITY 1");
+  GameObject& label = obj("Piece label");
+  EXPECT_FALSE(label.activeSelf());
+  hold(2, {0, 0});
+  ASSERT_TRUE(label.activeSelf());
+  auto* back = label.getComponent<UiElement>();
+  const auto* name = obj("Pieces/Piece 2").getComponent<PieceName>();
+  ASSERT_TRUE(name && !name->text.empty());
+  EXPECT_EQ(label.child(0)->getComponent<Text>()->text, name->text);
+  const Vec2 finger = rt_->input().pointer().position;
+  ScreenRect r = back->screenRect();
+  EXPECT_GT(r.min.y, finger.y + 40) << "under the finger";
+  EXPECT_NEAR((r.min.x + r.max.x) / 2, finger.x, 1);
+
+  // At the top right corner there is no room above: beside the finger, inside the screen.
+  holdAtScreen({1270, 715});
+  r = back->screenRect();
+  EXPECT_FALSE(r.contains({1270, 715}));
+  EXPECT_GE(r.min.x, 0);
+  EXPECT_LE(r.max.x, 1280);
+  EXPECT_LE(r.max.y, 720);
+  release();
+  EXPECT_FALSE(label.activeSelf());
+
+  place(2);
+  ASSERT_TRUE(piece(2).InRightPosition);
+  ASSERT_TRUE(label.activeSelf());
+  r = back->screenRect();
+  const Vec2 home = rt_->worldToScreen(piece(2).homePosition());
+  EXPECT_TRUE(r.contains(home) || home.y > 700) << "over its home";
+  frames(static_cast<int>(kPlacedNameSeconds * 60) + 2);
+  EXPECT_FALSE(label.activeSelf());
+}
+
+TEST_P(PlayFeedback, PieceDroppedAtTheScreensEdgeComesToRestWhollyInView) {
+  start("MCITY 1");
+  const Vec3 low = rt_->screenToWorld({0, 0}), high = rt_->screenToWorld(rt_->screenSize());
+  // The backends hold the pointer at the edge of the screen; at each corner in turn.
+  int n = 1;
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{1280, 0}, Vec2{0, 720}, Vec2{1280, 720}}) {
+    SCOPED_TRACE(n);
+    hold(n, {0, 0});
+    holdAtScreen(corner);
+    const Vec3 at = rt_->screenToWorld(corner);
+    EXPECT_EQ(piece(n).object().position(), (Vec3{at.x, at.y, 0}));  // the drag is free
+    release();
+    const GameObject& o = piece(n).object();
+    for (const auto& run : o.getComponent<ShapeRenderer>()->triangles) {
+      for (Vec2 p : run) {
+        const Vec3 w = o.localToWorld({p.x, p.y, 0});
+        ASSERT_GE(w.x, low.x);
+        ASSERT_LE(w.x, high.x);
+        ASSERT_GE(w.y, low.y);
+        ASSERT_LE(w.y, high.y);
+      }
+    }
+    ++n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFrameOrder, PlayFeedback,
+                         ::testing::Values(FrameOrder::Forward, FrameOrder::Backward,
+                                           FrameOrder::Shuffled),
+                         [](const auto& info) { return test::frameOrderName(info.param); });
+
+}  // namespace
+}  // namespace pa::boards

@@ -1,0 +1,154 @@
+#include "play_overlay.h"
+
+#include <algorithm>
+#include <array>
+
+namespace boardtool {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+// The corner's two panels (UI units): the button at the very corner, the header beside the
+// screen's edge just inward of it.
+constexpr double kMargin = 12, kGap = 8;
+constexpr double kButtonWidth = 150, kButtonHeight = 52;
+constexpr double kHeaderWidth = 380, kHeaderHeight = 44;
+constexpr double kSampleStep = 0.06;  // world units between the points tested
+
+struct Rect {
+  double minX, minY, maxX, maxY;  // UI units, origin bottom left
+};
+
+// The button's and the header's rectangles on the reference screen.
+std::array<Rect, 2> panels(bool left, bool top, bool beside) {
+  const double bx = left ? kMargin : kScreenWidth - kMargin - kButtonWidth;
+  const double by = top ? kScreenHeight - kMargin - kButtonHeight : kMargin;
+  double hx = left ? kMargin : kScreenWidth - kMargin - kHeaderWidth;
+  double hy = top ? by - kGap - kHeaderHeight : by + kButtonHeight + kGap;
+  if (beside) {
+    hx = left ? bx + kButtonWidth + kGap : bx - kGap - kHeaderWidth;
+    hy = by + (kButtonHeight - kHeaderHeight) / 2;
+  }
+  return {Rect{bx, by, bx + kButtonWidth, by + kButtonHeight},
+          Rect{hx, hy, hx + kHeaderWidth, hy + kHeaderHeight}};
+}
+
+bool inTriangle(Point p, Point a, Point b, Point c) {
+  auto side = [&](Point u, Point v) {
+    return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x);
+  };
+  const double d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
+  return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+}
+
+ordered_json uiImage(std::array<double, 2> anchor, std::array<double, 2> offset,
+                     std::array<double, 2> size, std::array<double, 4> colour) {
+  return {
+      {"type", "Image"}, {"anchor", anchor}, {"offset", offset}, {"size", size}, {"color", colour}};
+}
+
+ordered_json uiText(const std::string& text, double fontSize, std::array<double, 2> size) {
+  return {{"type", "Text"},
+          {"size", size},
+          {"text", text},
+          {"fontSize", fontSize},
+          {"color", {1.0, 1.0, 1.0, 1.0}}};
+}
+
+}  // namespace
+
+OverlayCorner chooseOverlayCorner(const BoardLayout& l,
+                                  const std::vector<std::vector<Point>>& land) {
+  const double unitsPerPixel = 2 * l.orthographicSize / kScreenHeight;
+  auto toWorld = [&](double x, double y) {
+    return Point{l.cameraCentre.x + (x - kScreenWidth / 2) * unitsPerPixel,
+                 l.cameraCentre.y + (y - kScreenHeight / 2) * unitsPerPixel};
+  };
+  const Box scatterArea = l.scatter.expanded(kScatterMargin);
+  auto onMap = [&](Point p) {
+    if (!l.area.expanded(0.05).contains(p)) return false;
+    for (const auto& run : land)
+      for (std::size_t i = 0; i + 2 < run.size(); i += 3)
+        if (inTriangle(p, run[i], run[i + 1], run[i + 2])) return true;
+    return false;
+  };
+  OverlayCorner best;
+  best.covered = -1;
+  for (int layout = 0; layout < 8; ++layout) {
+    const bool left = layout % 2 == 0, top = layout % 4 < 2, beside = layout >= 4;
+    int covered = 0;
+    for (const Rect& r : panels(left, top, beside)) {
+      const Point low = toWorld(r.minX, r.minY), high = toWorld(r.maxX, r.maxY);
+      for (double y = low.y; y <= high.y; y += kSampleStep)
+        for (double x = low.x; x <= high.x; x += kSampleStep)
+          if (scatterArea.contains(Point{x, y}) || onMap({x, y})) ++covered;
+    }
+    if (best.covered < 0 || covered < best.covered) best = {left, top, beside, covered};
+    if (covered == 0) break;
+  }
+  return best;
+}
+
+std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::string& countryName) {
+  const std::array<Rect, 2> r = panels(c.left, c.top, c.beside);
+  // Anchored to the corner, so that a wider screen moves them further from the map.
+  const std::array<double, 2> anchor{c.left ? 0.0 : 1.0, c.top ? 1.0 : 0.0};
+  const double ax = anchor[0] * kScreenWidth, ay = anchor[1] * kScreenHeight;
+  auto offset = [&](const Rect& q) {
+    return std::array<double, 2>{(q.minX + q.maxX) / 2 - ax, (q.minY + q.maxY) / 2 - ay};
+  };
+  const Rect& button = r[0];
+  const Rect& header = r[1];
+  const std::array<double, 2> buttonSize{kButtonWidth, kButtonHeight};
+  const std::array<double, 2> headerSize{kHeaderWidth, kHeaderHeight};
+
+  ordered_json levels = {
+      {"name", "Levels"},
+      {"components",
+       {uiImage(anchor, offset(button), buttonSize, {0.16, 0.42, 0.62, 0.95}),
+        {{"type", "Button"},
+         {"anchor", anchor},
+         {"offset", offset(button)},
+         {"size", buttonSize},
+         {"onClick",
+          {{{"target", "Levels"}, {"component", "Play1"}, {"method", "backTomainMenu"}}}}},
+        {{"type", "Play1"}},
+        // Escape and the browser's back press this button.
+        {{"type", "BackKey"}, {"button", "Levels"}}}},
+      {"children", {{{"name", "Label"}, {"components", {uiText("Levels", 24, buttonSize)}}}}}};
+
+  ordered_json headerObject = {
+      {"name", "Header"},
+      {"components",
+       {uiImage(anchor, offset(header), headerSize, {0.12, 0.16, 0.22, 0.72}),
+        {{"type", "BoardHeader"}, {"label", "Header/Text"}, {"country", countryName}}}},
+      {"children", {{{"name", "Text"}, {"components", {uiText(countryName, 22, headerSize)}}}}}};
+
+  // The held piece's name: placed and filled while a piece is held; presses go through it.
+  ordered_json label = {
+      {"name", "Piece label"},
+      {"active", false},
+      {"components",
+       {{{"type", "Image"},
+         {"anchor", {0.0, 0.0}},
+         {"size", {200, 44}},
+         {"color", {0.12, 0.16, 0.22, 0.85}},
+         {"blocksPointer", false}}}},
+      {"children", {{{"name", "Text"}, {"components", {uiText("", 24, {200, 44})}}}}}};
+
+  // Snap and completion feedback, and the held piece's label, beside the board's own objects.
+  ordered_json feedback = {
+      {"name", "Feedback"},
+      {"components",
+       {{{"type", "AudioSource"}},
+        {{"type", "SnapFeedback"}, {"source", "Feedback"}, {"snapSound", "audio/effects/snap.ogg"}},
+        {{"type", "CompletionFanfare"},
+         {"complete", "Complete"},
+         {"source", "Feedback"},
+         {"fanfare", "audio/effects/fanfare.ogg"}},
+        {{"type", "PieceNameLabel"}, {"label", "Piece label"}}}}};
+  return {feedback, headerObject, levels, label};
+}
+
+}  // namespace boardtool
