@@ -12,6 +12,7 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
+#include "platform/ui_layout_check.h"
 #include "platform/video.h"
 
 namespace pa::driver {
@@ -214,6 +215,18 @@ void HeadlessDriver::query(const Command& c) {
     j["key"] = c.path;
     j["present"] = rt_.settings().hasKey(c.path);
     if (rt_.settings().hasKey(c.path)) j["value"] = rt_.settings().getInt(c.path, 0);
+  } else if (c.what == "ui") {
+    j["minButtonSize"] = c.path;
+    float least = 0;
+    try {
+      least = std::stof(c.path);
+    } catch (const std::exception&) {
+      j["error"] = "not a number of pixels: \"" + c.path + "\"";
+    }
+    const UiLayoutReport report = checkUiLayout(rt_, least);
+    j["screen"] = {rt_.screenSize().x, rt_.screenSize().y};
+    j["elements"] = report.items.size();
+    j["problems"] = report.problems;
   }
   print(j.dump());
 }

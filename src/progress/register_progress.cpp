@@ -2,6 +2,7 @@
 
 #include "platform/registry.h"
 #include "progress/buttonreset.h"
+#include "progress/level_badge.h"
 #include "progress/level_enable.h"
 #include "progress/level_manager.h"
 #include "progress/level_script.h"
@@ -37,6 +38,13 @@ void registerProgress(Registry& registry) {
   registry.add<Swip_Level>("Swip_Level").field("scrollbar", &Swip_Level::scrollbar);
   registry.add<Repeated>("Repeated").method("Reposition", &Repeated::Reposition);
   registry.add<Buttonreset>("Buttonreset").field("startPosition", &Buttonreset::startPosition);
+
+  registry.add<LevelBadge>("LevelBadge")
+      .field("doneKey", &LevelBadge::doneKey)
+      .field("doneMark", &LevelBadge::doneMark)
+      .field("lock", &LevelBadge::lock)
+      .field("lockedSound", &LevelBadge::lockedSound);
+  registry.add<CountryDone>("CountryDone").field("key", &CountryDone::key);
 }
 
 }  // namespace pa::progress
