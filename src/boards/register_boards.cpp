@@ -1,6 +1,7 @@
 #include "boards/register_boards.h"
 
 #include "boards/catalogue.h"
+#include "boards/clear_of_map.h"
 #include "boards/completion_monitor.h"
 #include "boards/drag_controller.h"
 #include "boards/piece_name.h"
@@ -37,6 +38,9 @@ void registerBoard(Registry& registry, BoardId id) {
 void registerBoards(Registry& registry) {
   registerPiece(registry, "piecesScript", {kGenericPieceRange, std::nullopt, false});
   registry.add<PieceName>("PieceName").field("text", &PieceName::text);
+  registry.add<ClearOfMap>("ClearOfMap")
+      .field("mapMin", &ClearOfMap::mapMin)
+      .field("mapMax", &ClearOfMap::mapMax);
   for (int c = 0; c < kCountryCount; ++c)
     for (int b = 0; b < 2; ++b) registerBoard(registry, {c, b});
 }
