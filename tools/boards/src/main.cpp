@@ -2,7 +2,7 @@
 // their scenes under content/, with preview images for review.
 //
 //   boards-tool --data world_map.gpkg [--config countries.json] [--content DIR]
-//               [--previews DIR] [--only SCENE]...
+//               [--previews DIR] [--outlines DIR] [--only SCENE]...
 //
 // Every board is checked as it is made; the run exits 1 when any check failed (the scenes of
 // boards that failed are not written) and 2 for a bad command line or unreadable input.
@@ -17,6 +17,7 @@
 #include "board_maker.h"
 #include "board_scene.h"
 #include "compact_json.h"
+#include "outline_picture.h"
 #include "preview.h"
 
 namespace fs = std::filesystem;
@@ -28,14 +29,14 @@ struct Options {
   std::string config = PA_SOURCE_DIR "/tools/boards/countries.json";
   std::string content = PA_SOURCE_DIR "/content";
   std::string previews = PA_SOURCE_DIR "/build/board-previews";
+  std::string outlines = PA_SOURCE_DIR "/content/sprites/outlines";
   std::set<std::string> only;
 };
 
 int usage(const std::string& why) {
   std::cerr << "boards-tool: " << why
             << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--content DIR] "
-               "[--previews DIR] "
-               "[--only SCENE]...\n";
+               "[--previews DIR] [--outlines DIR] [--only SCENE]...\n";
   return 2;
 }
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
       o.content = v;
     else if (a == "--previews")
       o.previews = v;
+    else if (a == "--outlines")
+      o.outlines = v;
     else if (a == "--only")
       o.only.insert(v);
     else
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
     const GeoPackage source(o.data);
     const Config config = Config::load(o.config);
     fs::create_directories(o.previews);
+    fs::create_directories(o.outlines);
     for (int c = 0; c < pa::boards::kCountryCount; ++c) {
       const std::string scene(pa::boards::kCatalogue[c].scene);
       for (int board = 0; board < 2; ++board) {
@@ -93,6 +97,7 @@ int main(int argc, char** argv) {
             cc.source.c_str());
       const CountryMap map = buildCountryMap(source, cc);
       for (const auto& note : map.notes) std::printf("  %s: %s\n", scene.c_str(), note.c_str());
+      writeOutlinePicture((fs::path(o.outlines) / outlinePictureFile(scene)).string(), map.regions);
       for (int board = 0; board < 2; ++board) {
         const pa::boards::BoardId id{c, board};
         const auto t0 = std::chrono::steady_clock::now();
