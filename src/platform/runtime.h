@@ -135,6 +135,8 @@ class Runtime {
   // Application services.
   void quit(int exitCode) { quitCode_ = exitCode; }
   std::optional<int> quitRequested() const { return quitCode_; }
+  // For a host that cannot end the program (a web page): the request is taken as handled.
+  void clearQuitRequest() { quitCode_.reset(); }
 
   // Outward services, replaceable by a backend or a test. Headless defaults: app services that
   // record the addresses opened, a fake reachability (a local network until set otherwise) and
