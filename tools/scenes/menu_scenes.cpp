@@ -112,7 +112,7 @@ namespace {
 Json skyline() {
   std::vector<Polygon> towers, windows, roofs;
   const double ground = -1.1;
-  const double heights[] = {2.6, 3.8, 2.2, 4.6, 3.1, 5.4, 2.8, 3.6, 2.4, 4.2, 3.0};
+  const double heights[] = {1.6, 2.3, 1.3, 2.8, 1.9, 3.3, 1.7, 2.2, 1.5, 2.6, 1.8};
   double x = -10.5;
   for (std::size_t i = 0; i < std::size(heights); ++i) {
     const double w = 1.3 + 0.25 * static_cast<double>(i % 3), top = ground + heights[i];
@@ -122,11 +122,12 @@ Json skyline() {
         windows.push_back(box(wx, wy, 0.2, 0.25));
     x += w + 0.45;
   }
+  // The cathedral, in front of the towers.
+  std::vector<Polygon> cathedral = {box(0, ground + 0.8, 1.6, 1.6)};
   for (double bx : {-0.8, 0.8}) {
-    towers.push_back(box(bx, ground + 1.9, 0.8, 3.8));
-    roofs.push_back({{bx - 0.5, ground + 3.8}, {bx + 0.5, ground + 3.8}, {bx, ground + 4.8}});
+    cathedral.push_back(box(bx, ground + 1.2, 0.6, 2.4));
+    roofs.push_back({{bx - 0.38, ground + 2.4}, {bx + 0.38, ground + 2.4}, {bx, ground + 3.1}});
   }
-  towers.push_back(box(0, ground + 1.2, 1.6, 2.4));
   return object(
       "Skyline", Json::array({{{"type", "DrawGroup"}, {"drawOrder", -2}}}),
       Json::array(
@@ -134,6 +135,8 @@ Json skyline() {
                   Json::array({polygonsShape(towers, {0.62, 0.55, 0.62}, {0.45, 0.4, 0.48})})),
            object("Windows",
                   Json::array({polygonsShape(windows, {1, 0.92, 0.6}, {1, 0.92, 0.6}, 0)})),
+           object("Cathedral",
+                  Json::array({polygonsShape(cathedral, {0.85, 0.72, 0.55}, {0.6, 0.48, 0.35})})),
            object("Roofs",
                   Json::array({polygonsShape(roofs, {0.7, 0.35, 0.25}, {0.5, 0.25, 0.2})}))}));
 }
@@ -159,14 +162,14 @@ Json road() {
 Json bus() {
   const Polygon body{{-1.2, -0.4}, {1.2, -0.4}, {1.2, 0.35}, {1.05, 0.6}, {-1.2, 0.6}};
   std::vector<Polygon> windows;
-  for (double x = -1.0; x < 0.6; x += 0.45) windows.push_back(box(x + 0.18, 0.3, 0.34, 0.32));
+  for (double x = -0.82; x < 0.2; x += 0.45) windows.push_back(box(x, 0.3, 0.34, 0.32));
   windows.push_back({{0.75, 0.14}, {1.12, 0.14}, {1.12, 0.33}, {1.0, 0.5}, {0.75, 0.5}});
   Json children = Json::array(
       {object("Stripe", Json::array({polygonsShape({box(0, -0.02, 2.4, 0.12)}, {0.85, 0.3, 0.15},
                                                    {0.85, 0.3, 0.15}, 0)})),
        object("Windows",
               Json::array({polygonsShape(windows, {0.7, 0.88, 0.98}, {0.3, 0.3, 0.35})})),
-       object("Door", Json::array({polygonsShape({box(0.62, 0.02, 0.22, 0.72)}, {0.55, 0.75, 0.85},
+       object("Door", Json::array({polygonsShape({box(0.55, 0.05, 0.24, 0.74)}, {0.55, 0.75, 0.85},
                                                  {0.3, 0.3, 0.35})}))});
   for (double x : {-0.7, 0.7}) {
     Json wheel =
@@ -200,11 +203,11 @@ Json mexicoCityScene() {
   // The stop: a pole with its sign; the bus's 3D collider enters its trigger.
   Json stop = object(
       "Quiz Stop",
-      Json::array({polygonsShape({box(0, -0.2, 0.12, 2.4)}, {0.45, 0.45, 0.5}, {0.3, 0.3, 0.35}),
+      Json::array({polygonsShape({box(0, 0.48, 0.1, 1.8)}, {0.45, 0.45, 0.5}, {0.3, 0.3, 0.35}),
                    {{"type", "BoxCollider3D"}, {"size", {0.8, 2.8, 1.0}}, {"isTrigger", true}},
                    {{"type", "MoveToNextLevel"}}}),
       Json::array(
-          {object("Sign", Json::array({polygonsShape({box(0, 1.05, 0.8, 0.55)}, {0.2, 0.5, 0.8},
+          {object("Sign", Json::array({polygonsShape({box(0, 1.2, 0.8, 0.55)}, {0.2, 0.5, 0.8},
                                                      {0.1, 0.25, 0.4})}))}));
   stop["position"] = {6.5, -0.4, 0.0};
   objects.push_back(std::move(stop));
