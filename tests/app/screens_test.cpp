@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,8 +43,10 @@ class Screens : public ::testing::Test {
   Screens() { registerGame(registry_); }
 
   // Runs `script` on `scene` at every screen size, then checks the layout through the driver.
+  // `then`, when given, acts on the game after the script.
   void check(const std::string& scene, const std::string& script,
-             const std::vector<std::pair<std::string, int>>& settings = {}) {
+             const std::vector<std::pair<std::string, int>>& settings = {},
+             const std::function<void(Runtime&)>& then = {}) {
     for (const Screen& s : kScreens) {
       SCOPED_TRACE(scene + " at " + name(s.size));
       RuntimeOptions o;
@@ -55,10 +58,11 @@ class Screens : public ::testing::Test {
       ASSERT_TRUE(rt.loadSceneNow(scene));
       std::ostringstream out;
       HeadlessDriver driver(rt, out);
-      const auto parsed =
-          parseScript(script + "\nframes 2\nquery ui " + std::to_string(s.minButton) + "\n");
+      const auto parsed = parseScript(script);
       ASSERT_FALSE(parsed.error) << *parsed.error;
       driver.run(parsed.commands);
+      if (then) then(rt);
+      driver.run(parseScript("frames 2\nquery ui " + std::to_string(s.minButton)).commands);
       json answer;
       std::istringstream lines(out.str());
       for (std::string line; std::getline(lines, line);) {
@@ -97,6 +101,12 @@ TEST_F(Screens, TheQuizFitsEveryScreenInItsMenuItsGameAndItsEnd) {
   check("GameScene", "frames 3");
   check("GameScene", "frames 3\nclick Canvas/Menu/Holder/CategoryButton\nframes 3");
   check("GameScene", "frames 3\nclick Canvas/Menu/Holder/CategoryButton\nseconds 61");
+  // A spoken question, with its speaker and replay button.
+  check("GameScene", "frames 3", {}, [](Runtime& rt) {
+    rt.queueClick(rt.world().findByPath("Canvas/Menu/Holder")->child(3)->ref());
+    rt.frame();
+    ASSERT_TRUE(rt.world().findByPath("Canvas/Game/Media/Audio/Replay")->activeInHierarchy());
+  });
 }
 
 // First and second boards, finished: the panels that lead on sit beside the map.
