@@ -92,6 +92,7 @@ class Screens : public ::testing::Test {
 
 TEST_F(Screens, MenuLevelSelectBusRideAndGoodbyeFitEveryScreen) {
   check("Menu", "frames 3");
+  check("Menu", "frames 2\nnetwork off\nclick \"Other games\"\nframes 2");  // the notice shown
   check("Levels", "frames 3", {{"LevelClearedCount", 3}, {"Mexico done", 1}});
   check("MexicoCity1", "frames 3");
   check("Goodbye", "frames 3");

@@ -24,12 +24,13 @@ Json backgroundMusic() {
                                                  {{"type", "BGSoundScript"}}}));
 }
 
-// The notice shown when the network cannot be reached; hidden until then. It sits at the side,
-// clear of the menu's buttons, since it only ever opens. One check as the menu opens, one when
+// The notice shown when the network cannot be reached; hidden until then. It sits low at the
+// left, clear of the menu's buttons beside them and under them on a phone held upright, since
+// it only ever opens. One check as the menu opens, one when
 // the player asks for the other games.
 Json connectivityNotice() {
   Json notice = object(
-      "Notice", Json::array({image({0.15, 0.15, 0.2, 0.92}, {0, 0.5, 200, 0, 340, 220})}),
+      "Notice", Json::array({image({0.15, 0.15, 0.2, 0.92}, {0, 0, 200, 250, 340, 220})}),
       Json::array(
           {object("Message", Json::array({text("", 22, {1, 1, 1}, {0.5, 0.5, 0, 0, 310, 190})}))}));
   notice["active"] = false;
