@@ -93,7 +93,8 @@ ParseResult parseScript(const std::string& text) {
       ok = w.size() >= 2;
       if (ok) {
         c.what = w[1];
-        const bool needsArg = c.what == "object" || c.what == "counter" || c.what == "setting";
+        const bool needsArg =
+            c.what == "object" || c.what == "counter" || c.what == "setting" || c.what == "ui";
         const bool noArg =
             c.what == "log" || c.what == "scene" || c.what == "audio" || c.what == "links";
         ok = (needsArg && w.size() == 3) || (noArg && w.size() == 2);

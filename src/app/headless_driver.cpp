@@ -13,6 +13,7 @@
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_layout_check.h"
 
 namespace pa::driver {
 
@@ -221,6 +222,18 @@ void HeadlessDriver::query(const Command& c) {
     j["key"] = c.path;
     j["present"] = rt_.settings().hasKey(c.path);
     if (rt_.settings().hasKey(c.path)) j["value"] = rt_.settings().getInt(c.path, 0);
+  } else if (c.what == "ui") {
+    j["minButtonSize"] = c.path;
+    float least = 0;
+    try {
+      least = std::stof(c.path);
+    } catch (const std::exception&) {
+      j["error"] = "not a number of pixels: \"" + c.path + "\"";
+    }
+    const UiLayoutReport report = checkUiLayout(rt_, least);
+    j["screen"] = {rt_.screenSize().x, rt_.screenSize().y};
+    j["elements"] = report.items.size();
+    j["problems"] = report.problems;
   }
   print(j.dump());
 }

@@ -122,7 +122,7 @@ std::optional<int> runDriver(const pa::ProgramOptions& o, Game& game,
 int runHeadless(const pa::ProgramOptions& o) {
   const auto commands = readScript(o);
   if (!commands) return 2;
-  auto game = startGame(o, {1280, 720});
+  auto game = startGame(o, {static_cast<float>(o.width), static_cast<float>(o.height)});
   if (!game) return 2;
   if (o.autoplay) {
     // Autoplay prints JSON lines; the runtime's errors (the store's among them) join them.

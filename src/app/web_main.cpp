@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* kContentRoot = "/content";
 constexpr const char* kFont = "/content/fonts/DejaVuSans.ttf";
+constexpr const char* kGoodbyeScene = "Goodbye";  // what a Quit shows in the browser
 
 // The bodies below are JavaScript, which the C++ formatter would break.
 // clang-format off
@@ -71,9 +72,8 @@ struct WebGame {
   std::unique_ptr<pa::SceneContentFetcher> fetcher;
   std::unique_ptr<pa::GlRenderer> renderer;
   pa::UiPointer pointer;
-  double lastTime = -1;  // ms
-  bool shown = false;    // the first frame of a scene was drawn and the page told
-  bool quitNoted = false;
+  double lastTime = -1;                   // ms
+  bool shown = false;                     // the first frame of a scene was drawn and the page told
   std::string labelledScene;              // the scene the canvas's text alternative names
   std::vector<std::string> storeReports;  // the settings store's, until the log is there
 };
@@ -95,10 +95,12 @@ void frame(void* arg) {
   g.lastTime = now;
   g.pointer.update(rt);
   rt.frame(std::clamp(elapsed, 0.0f, 0.1f));
-  if (rt.quitRequested() && !g.quitNoted) {
-    // A page cannot close its own tab; the player leaves with the browser's own controls.
-    g.quitNoted = true;
+  if (rt.quitRequested()) {
+    // A page cannot close its own tab: it says goodbye and offers to play again, and the
+    // player leaves with the browser's own controls.
+    rt.clearQuitRequest();
     rt.log().info("quitting is left to the browser: the page stays open");
+    rt.loadScene(kGoodbyeScene);
   }
   if (g.canvas->contextLost()) return;
   if (g.canvas->takeContextRestored()) makeRenderer(g);

@@ -2,6 +2,7 @@
 
 #include "boards/board_header.h"
 #include "boards/catalogue.h"
+#include "boards/clear_of_map.h"
 #include "boards/completion_fanfare.h"
 #include "boards/completion_monitor.h"
 #include "boards/drag_controller.h"
@@ -57,6 +58,9 @@ void registerBoards(Registry& registry) {
       .field("label", &BoardHeader::label)
       .field("country", &BoardHeader::country);
   registry.add<KeepPiecesInView>("KeepPiecesInView");
+  registry.add<ClearOfMap>("ClearOfMap")
+      .field("mapMin", &ClearOfMap::mapMin)
+      .field("mapMax", &ClearOfMap::mapMax);
   for (int c = 0; c < kCountryCount; ++c)
     for (int b = 0; b < 2; ++b) registerBoard(registry, {c, b});
 }

@@ -3,6 +3,7 @@
 #include "platform/scene/registry.h"
 #include "progress/back_key.h"
 #include "progress/buttonreset.h"
+#include "progress/level_badge.h"
 #include "progress/level_enable.h"
 #include "progress/level_manager.h"
 #include "progress/level_script.h"
@@ -39,6 +40,13 @@ void registerProgress(Registry& registry) {
   registry.add<Repeated>("Repeated").method("Reposition", &Repeated::Reposition);
   registry.add<Buttonreset>("Buttonreset").field("startPosition", &Buttonreset::startPosition);
   registry.add<BackKey>("BackKey").field("button", &BackKey::button);
+
+  registry.add<LevelBadge>("LevelBadge")
+      .field("doneKey", &LevelBadge::doneKey)
+      .field("doneMark", &LevelBadge::doneMark)
+      .field("lock", &LevelBadge::lock)
+      .field("lockedSound", &LevelBadge::lockedSound);
+  registry.add<CountryDone>("CountryDone").field("key", &CountryDone::key);
 }
 
 }  // namespace pa::progress

@@ -67,6 +67,9 @@ class QuizGameUI : public pa::Component {
   // Bound by the designer to the retry button: starts the quiz scene afresh.
   void RestryButton();
 
+  // The question on screen, or null before the first.
+  const Question* ShownQuestion() const { return question.get(); }
+
   Text* TimerText() const;
   Text* ScoreText() const;
   GameObject* GameOverPanel() const;

@@ -46,6 +46,9 @@ class QuizManager : public pa::Component {
 
   ::pa::quiz::GameStatus GameStatus() const { return gameStatus; }
   const std::vector<Asset<QuizDataScriptable>>& QuizData() const { return quizDataList; }
+  // The running or last game's score and right answers.
+  std::int32_t Score() const { return gameScore; }
+  std::int32_t CorrectAnswers() const { return correctAnswerCount; }
 
   // The countdown.
   void onFrame() override;

@@ -5,6 +5,7 @@
 #include "platform/scene/registry.h"
 #include "platform/ui/ui.h"
 #include "quiz/category_btn_script.h"
+#include "quiz/quiz_extras.h"
 #include "quiz/quiz_game_ui.h"
 #include "quiz/quiz_manager.h"
 
@@ -42,6 +43,7 @@ void registerQuiz(Registry& registry) {
       .field("categoryTitleText", &CategoryBtnScript::categoryTitleText)
       .field("scoreText", &CategoryBtnScript::scoreText)
       .field("btn", &CategoryBtnScript::btn);
+  registerQuizExtras(registry);
 }
 
 }  // namespace pa::quiz

@@ -156,12 +156,16 @@ void HouseAdService::buildCard(const std::string& placementId) {
   const Vec2 screen = rt_.screenSize();
   World& world = rt_.world();
   GameObject& card = world.createObject(kCardName, host().ref());
+  // The card and its catch-all button cover the screen whatever the interface's scale.
   auto& panel = add<Image>(card, "Image");
-  panel.size = screen;
+  panel.stretch = {1, 1};
+  panel.size = {0, 0};
   panel.color = {0.08f, 0.2f, 0.36f, 1};
   // A button without handlers over the whole card takes the presses meant for what lies under
   // it (the topmost button wins), so the scene cannot be played through the advertisement.
-  add<Button>(card, "Button").size = screen;
+  auto& catchAll = add<Button>(card, "Button");
+  catchAll.stretch = {1, 1};
+  catchAll.size = {0, 0};
   const std::string title = (testMode_ ? "Test ad: " : "") + std::string(text.title);
   addText(card, "Title", title, 48, {0, screen.y * 0.2f});
   addText(card, "Body", text.body, 28, {0, 0});

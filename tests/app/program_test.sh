@@ -124,5 +124,16 @@ print("%dx%d" % struct.unpack(">II", d[16:24]) if d[:8]==b"\x89PNG\r\n\x1a\n" el
   [ "$size" = "320x200" ] || fail "screenshot is not a 320x200 PNG: $size"
   "$program" --frames 5 --content "$fixture" --data-dir "$data" >/dev/null ||
     fail "window run of 5 frames exited $?"
+  # The game's own screens drawn at the window sizes it is played at, with the layout check
+  # (nothing outside, nothing overlapping, buttons of 9 mm: 34 pixels at 96 per inch).
+  printf 'frames 3\nquery ui 34\n' > "$data/ui.driver"
+  for size in 960x540 1280x720 1920x1080 2560x1080; do
+    for scene in Menu Levels GameScene; do
+      out=$("$program" --screenshot "$data/ui.png" --size "$size" --scene "$scene" \
+        --data-dir "$data" --script "$data/ui.driver") || fail "$scene at $size exited $?"
+      echo "$out" | grep -q '"problems":\[\],"query":"ui"' ||
+        fail "$scene at $size: $(echo "$out" | grep '"query":"ui"')"
+    done
+  done
 fi
 echo "program checks passed"

@@ -16,6 +16,7 @@ Json buildList(const Json& boardScenes, const Json& samples) {
   list.push_back({{"name", "Levels"}, {"file", "scenes/levels.json"}});
   list.push_back({{"name", "MexicoCity1"}, {"file", "scenes/mexico_city_1.json"}});
   list.push_back({{"name", "GameScene"}, {"file", "scenes/game_scene.json"}});
+  list.push_back({{"name", "Goodbye"}, {"file", "scenes/goodbye.json"}});
 
   // The build indices that the level buttons and the level progress rely on.
   for (int c = 0; c < pa::boards::kCountryCount; ++c) {

@@ -1,11 +1,12 @@
 // The scenes and the build list that make_scenes writes, and where they go in the build list.
 //
 // Build list: 0 "Menu"; then for each country n of the chain its country scene (first board) at
-// 2n - 1 and "MCITY n" (second board) at 2n; then "Levels", "MexicoCity1" and "GameScene". So a
-// second board's next build index is the next country's first board, and after USA's second
-// board comes "Levels".
+// 2n - 1 and "MCITY n" (second board) at 2n; then "Levels", "MexicoCity1", "GameScene" and
+// "Goodbye". So a second board's next build index is the next country's first board, and after
+// USA's second board comes "Levels".
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "scene_parts.h"
@@ -19,8 +20,12 @@ inline int countrySceneIndex(int country) {  // country 0..49
 inline constexpr int kLevelsIndex = 101;
 inline constexpr int kMexicoCityIndex = 102;
 inline constexpr int kGameSceneIndex = 103;
+inline constexpr int kGoodbyeIndex = 104;  // shown by the web page after Quit
 
-Json levelsScene();
+// The level select; a level button shows the country's outline when content/sprites/outlines/
+// has it.
+Json levelsScene(const std::filesystem::path& content);
+Json goodbyeScene();
 Json menuScene();
 Json mexicoCityScene();
 // The build list; board scene files are read from the boards tool's list, and the samples

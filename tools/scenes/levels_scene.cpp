@@ -1,6 +1,8 @@
 // "Levels": the level select. Fifty country buttons on five pages of a swiped carousel; a
 // country's button is enabled once the country before it is cleared. Clouds and hills drift
 // behind it in strips that step back by one tile at a time, so they seem to go on for ever.
+#include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "boards/catalogue.h"
@@ -9,9 +11,11 @@
 namespace scenes {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kPerPage = 10;
 constexpr int kPages = pa::boards::kCountryCount / kPerPage;
-constexpr double kPageWidth = 1000, kViewHeight = 440;
+constexpr double kPageWidth = 1000, kViewHeight = 460;
 
 // A strip of shapes every `step` world units; its box collider's height is that step, which
 // is how far the strip moves back each time it has drifted one step to the left.
@@ -36,24 +40,61 @@ Json strip(const std::string& name, double y, double step, Json shape, int tiles
   return o;
 }
 
-Json levelButton(int country) {
+// A corner picture of a level button, hidden until its badge shows it.
+Json badgePicture(const std::string& name, const std::string& sprite) {
+  Json o = object(
+      name,
+      Json::array({placed({{"type", "Image"}, {"sprite", sprite}, {"color", color({1, 1, 1})}},
+                          {0.5, 0.5, 62, 36, 40, 40})}));
+  o["active"] = false;
+  return o;
+}
+
+// A level button: the country's outline (when the boards tool has drawn it), its number and
+// name, and a badge that shows a lock or a done mark.
+Json levelButton(int country, const fs::path& content) {
   const auto& row = pa::boards::kCatalogue[country];
   const int page = country / kPerPage, slot = country % kPerPage;
   const double x = -kPageWidth * (kPages - 1) / 2 + kPageWidth * page + (slot % 5 - 2) * 185.0;
-  const double y = slot < 5 ? 80 : -90;
+  const double y = slot < 5 ? 85 : -85;
   const std::string label = std::to_string(row.chain) + ". " + std::string(row.scene);
-  return button("Level " + std::to_string(row.chain), label, {0.5, 0.5, x, y, 172, 120},
-                {0.16, 0.45, 0.7},
-                Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel",
-                                  countrySceneIndex(country))}),
-                Json::array({{{"type", "Buttonreset"}}}));
+  const std::string path = "Levels View/Content/Levels/Level " + std::to_string(row.chain);
+  Json b = button("Level " + std::to_string(row.chain), label, {0.5, 0.5, x, y, 172, 150},
+                  {0.16, 0.45, 0.7},
+                  Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel",
+                                    countrySceneIndex(country))}),
+                  Json::array({{{"type", "Buttonreset"}},
+                               {{"type", "AudioSource"}},
+                               {{"type", "LevelBadge"},
+                                {"doneKey", std::string(row.scene) + " done"},
+                                {"doneMark", path + "/Done"},
+                                {"lock", path + "/Lock"},
+                                {"lockedSound", "audio/ui/locked.wav"}}}));
+  // The name along the bottom, small enough for the longest ("Papua New Guinea").
+  Json& name = b["children"][0]["components"][0];
+  name["offset"] = {0.0, -48.0};
+  name["size"] = {164.0, 44.0};
+  name["fontSize"] = 18.0;
+  std::string file;
+  for (char c : std::string(row.scene))
+    file += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string outline = "sprites/outlines/" + file + ".png";
+  if (fs::exists(content / outline))
+    b["children"].push_back(object(
+        "Outline",
+        Json::array({placed({{"type", "Image"}, {"sprite", outline}, {"color", color({1, 1, 1})}},
+                            {0.5, 0.5, 0, 18, 84, 84})})));
+  b["children"].push_back(badgePicture("Lock", "sprites/lock.png"));
+  b["children"].push_back(badgePicture("Done", "sprites/done_mark.png"));
+  return b;
 }
 
 }  // namespace
 
-Json levelsScene() {
+Json levelsScene(const fs::path& contentDir) {
   Json objects = Json::array();
   objects.push_back(camera({0.58, 0.8, 0.95}));
+  objects.push_back(canvasScaler());
   objects.push_back(
       strip("Clouds", 3.3, 3.0, ellipseShape(1.1, 0.45, {1, 1, 1}, {0.9, 0.93, 1}), 10));
   objects.push_back(
@@ -68,7 +109,7 @@ Json levelsScene() {
     page["scale"] = {0.8, 0.8, 1.0};
     pages.push_back(std::move(page));
   }
-  for (int c = 0; c < pa::boards::kCountryCount; ++c) levels.push_back(levelButton(c));
+  for (int c = 0; c < pa::boards::kCountryCount; ++c) levels.push_back(levelButton(c, contentDir));
 
   const Place whole{0.5, 0.5, 0, 0, contentWidth, kViewHeight};
   Json content = object(
@@ -80,20 +121,22 @@ Json levelsScene() {
                   std::move(pages)),
            object("Levels", Json::array({image({1, 1, 1, 0}, whole), {{"type", "LevelEnable"}}}),
                   std::move(levels))}));
+  objects.push_back(object("Levels View",
+                           Json::array({placed({{"type", "ScrollView"},
+                                                {"content", "Levels View/Content"},
+                                                {"scrollbar", "Scrollbar"}},
+                                               {0.5, 0.5, 0, -10, kPageWidth, kViewHeight}),
+                                        {{"type", "FitToScreen"}}}),
+                           Json::array({std::move(content)})));
   objects.push_back(object(
-      "Levels View",
-      Json::array({placed(
-          {{"type", "ScrollView"}, {"content", "Levels View/Content"}, {"scrollbar", "Scrollbar"}},
-          {0.5, 0.5, 0, -10, kPageWidth, kViewHeight})}),
-      Json::array({std::move(content)})));
-  objects.push_back(
-      object("Scrollbar", Json::array({image({0.2, 0.3, 0.4, 0.6}, {0.5, 0, 0, 50, kPageWidth, 14}),
-                                       placed({{"type", "Scrollbar"}, {"value", 0}},
-                                              {0.5, 0, 0, 50, kPageWidth, 14})})));
-  objects.push_back(object("Title", Json::array({text("Choose a country", 44, {0.1, 0.2, 0.35},
-                                                      {0.5, 1, 0, -60, 700, 60})})));
+      "Scrollbar",
+      Json::array({image({0.2, 0.3, 0.4, 0.6}, {0.5, 0, 0, 50, kPageWidth, 14}),
+                   placed({{"type", "Scrollbar"}, {"value", 0}}, {0.5, 0, 0, 50, kPageWidth, 14}),
+                   {{"type", "FitToScreen"}}})));
+  objects.push_back(object("Title", Json::array({text("Choose a country", 36, {0.1, 0.2, 0.35},
+                                                      {0.5, 1, 0, -60, 340, 60})})));
   objects.push_back(button(
-      "Menu", "Menu", {0, 1, 100, -50, 150, 56}, {0.85, 0.45, 0.2},
+      "Menu", "Menu", {0, 1, 95, -60, 150, kButtonHeight}, {0.85, 0.45, 0.2},
       Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel", kMenuIndex)})));
   // Escape and the browser's back press the menu button.
   objects.push_back(object("Back key", Json::array({{{"type", "BackKey"}, {"button", "Menu"}}})));

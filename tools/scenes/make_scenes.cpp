@@ -44,9 +44,10 @@ int main(int argc, char** argv) {
     if (!samples)
       throw std::runtime_error("no scenes/samples.json: run tools/make_sample_scenes.py");
     const scenes::Json sampleScenes = scenes::Json::parse(samples);
-    write(content / "scenes" / "levels.json", scenes::levelsScene());
+    write(content / "scenes" / "levels.json", scenes::levelsScene(content));
     write(content / "scenes" / "menu.json", scenes::menuScene());
     write(content / "scenes" / "mexico_city_1.json", scenes::mexicoCityScene());
+    write(content / "scenes" / "goodbye.json", scenes::goodbyeScene());
     write(content / "build_list.json", scenes::buildList(boardScenes, sampleScenes));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_scenes: %s\n", e.what());

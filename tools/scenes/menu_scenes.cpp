@@ -1,5 +1,7 @@
 // The main menu ("Menu") and "MexicoCity1", a short ride through Mexico City to the quiz.
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "generated_scenes.h"
 
@@ -22,12 +24,13 @@ Json backgroundMusic() {
                                                  {{"type", "BGSoundScript"}}}));
 }
 
-// The notice shown when the network cannot be reached; hidden until then. It sits at the side,
-// clear of the menu's buttons, since it only ever opens. One check as the menu opens, one when
+// The notice shown when the network cannot be reached; hidden until then. It sits low at the
+// left, clear of the menu's buttons beside them and under them on a phone held upright, since
+// it only ever opens. One check as the menu opens, one when
 // the player asks for the other games.
 Json connectivityNotice() {
   Json notice = object(
-      "Notice", Json::array({image({0.15, 0.15, 0.2, 0.92}, {0, 0.5, 200, 0, 340, 220})}),
+      "Notice", Json::array({image({0.15, 0.15, 0.2, 0.92}, {0, 0, 200, 250, 340, 220})}),
       Json::array(
           {object("Message", Json::array({text("", 22, {1, 1, 1}, {0.5, 0.5, 0, 0, 310, 190})}))}));
   notice["active"] = false;
@@ -43,19 +46,25 @@ Json connectivityNotice() {
 
 }  // namespace
 
+// The menu is laid out for the shortest screens (1280x720 units and wider) and for phones held
+// upright (720 units wide): a row of corner buttons, the title under it, the column of buttons
+// in the middle and the links along the bottom.
 Json menuScene() {
   Json objects = Json::array();
   objects.push_back(camera({0.96, 0.87, 0.62}));
+  objects.push_back(canvasScaler());
   objects.push_back(backgroundMusic());
   objects.push_back(object("Ads", Json::array({{{"type", "Admanager"}}})));
-  objects.push_back(object("Title", Json::array({text("Puzzle Atlas", 72, {0.12, 0.24, 0.4},
-                                                      {0.5, 1, 0, -110, 900, 100})})));
+  objects.push_back(object("Title", Json::array({text("Puzzle Atlas", 64, {0.12, 0.24, 0.4},
+                                                      {0.5, 1, 0, -150, 700, 80})})));
   const Rgba play{0.2, 0.55, 0.3}, other{0.16, 0.45, 0.7};
-  objects.push_back(sceneButton("Play", "Play", "Play1", {0.5, 0.5, 0, 90, 320, 80}, play));
+  const double h = kButtonHeight, step = h + 14;
+  objects.push_back(sceneButton("Play", "Play", "Play1", {0.5, 0.5, 0, 120, 340, h}, play));
   objects.push_back(
-      sceneButton("Mexico City", "Mexico City", "Play2", {0.5, 0.5, 0, -5, 320, 70}, other));
-  objects.push_back(sceneButton("Quiz", "Quiz", "Quiz", {0.5, 0.5, 0, -95, 320, 70}, other));
-  objects.push_back(button("Quit", "Quit", {0.5, 0.5, 0, -185, 320, 70}, {0.7, 0.3, 0.25},
+      sceneButton("Mexico City", "Mexico City", "Play2", {0.5, 0.5, 0, 120 - step, 340, h}, other));
+  objects.push_back(
+      sceneButton("Quiz", "Quiz", "Quiz", {0.5, 0.5, 0, 120 - 2 * step, 340, h}, other));
+  objects.push_back(button("Quit", "Quit", {0.5, 0.5, 0, 120 - 3 * step, 340, h}, {0.7, 0.3, 0.25},
                            Json::array({call("Quit", "Quit", "quit")}),
                            Json::array({{{"type", "Quit"}}})));
 
@@ -65,10 +74,10 @@ Json menuScene() {
       Json::array(
           {placed(
                {{"type", "Image"}, {"sprite", "sprites/sound_on.png"}, {"color", color({1, 1, 1})}},
-               {1, 1, -70, -70, 96, 96}),
+               {1, 1, -64, -60, 96, 96}),
            placed({{"type", "Button"},
                    {"onClick", Json::array({call("Sound", "MuteManager", "SoundControl")})}},
-                  {1, 1, -70, -70, 96, 96}),
+                  {1, 1, -64, -60, 96, 96}),
            {{"type", "MuteManager"},
             {"soundControlButton", "Sound"},
             {"audioOffSprite", "sprites/sound_off.png"},
@@ -80,15 +89,16 @@ Json menuScene() {
   const char* handlers[] = {"facebook", "twitter", "instagram", "youtube"};
   const char* labels[] = {"Our page", "News", "Photos", "Videos"};
   for (int i = 0; i < 4; ++i)
-    links["children"].push_back(button(labels[i], labels[i],
-                                       {0.5, 0, -270.0 + 180 * i, 50, 160, 48}, {0.3, 0.3, 0.38},
+    links["children"].push_back(button(labels[i], labels[i], {0.5, 0, -255.0 + 170 * i, 62, 160, h},
+                                       {0.3, 0.3, 0.38},
                                        Json::array({call("Links", "Link", handlers[i])})));
   objects.push_back(std::move(links));
   objects.push_back(connectivityNotice());
-  objects.push_back(button("Other games", "Other games", {1, 0, -130, 50, 200, 48},
-                           {0.55, 0.35, 0.6},
-                           Json::array({classCall("Admanager", "ShowStandardAd"),
-                                        call("Connectivity", "VerifyInternet1", "Connection")})));
+  // The maker's page, where the other games are, and the connectivity check.
+  objects.push_back(button(
+      "Other games", "Other games", {0, 1, 125, -60, 220, h}, {0.55, 0.35, 0.6},
+      Json::array({classCall("Admanager", "ShowStandardAd"), call("Links", "Link", "youtube"),
+                   call("Connectivity", "VerifyInternet1", "Connection")})));
   // The globe beside the title comes as an asset reference, a frame or two after the menu.
   objects.push_back(object(
       "Globe Spawner",
@@ -96,36 +106,134 @@ Json menuScene() {
   return {{"objects", objects}};
 }
 
+namespace {
+
+// The city behind the road: blocks of towers, each with rows of lit windows, and a cathedral's
+// two bell towers with their pointed roofs.
+Json skyline() {
+  std::vector<Polygon> towers, windows, roofs;
+  const double ground = -1.1;
+  const double heights[] = {1.6, 2.3, 1.3, 2.8, 1.9, 3.3, 1.7, 2.2, 1.5, 2.6, 1.8};
+  double x = -10.5;
+  for (std::size_t i = 0; i < std::size(heights); ++i) {
+    const double w = 1.3 + 0.25 * static_cast<double>(i % 3), top = ground + heights[i];
+    towers.push_back(box(x + w / 2, (ground + top) / 2, w, top - ground));
+    for (double wy = ground + 0.5; wy < top - 0.35; wy += 0.55)
+      for (double wx = x + 0.3; wx < x + w - 0.25; wx += 0.4)
+        windows.push_back(box(wx, wy, 0.2, 0.25));
+    x += w + 0.45;
+  }
+  // The cathedral, in front of the towers.
+  std::vector<Polygon> cathedral = {box(0, ground + 0.8, 1.6, 1.6)};
+  for (double bx : {-0.8, 0.8}) {
+    cathedral.push_back(box(bx, ground + 1.2, 0.6, 2.4));
+    roofs.push_back({{bx - 0.38, ground + 2.4}, {bx + 0.38, ground + 2.4}, {bx, ground + 3.1}});
+  }
+  return object(
+      "Skyline", Json::array({{{"type", "DrawGroup"}, {"drawOrder", -2}}}),
+      Json::array(
+          {object("Towers",
+                  Json::array({polygonsShape(towers, {0.62, 0.55, 0.62}, {0.45, 0.4, 0.48})})),
+           object("Windows",
+                  Json::array({polygonsShape(windows, {1, 0.92, 0.6}, {1, 0.92, 0.6}, 0)})),
+           object("Cathedral",
+                  Json::array({polygonsShape(cathedral, {0.85, 0.72, 0.55}, {0.6, 0.48, 0.35})})),
+           object("Roofs",
+                  Json::array({polygonsShape(roofs, {0.7, 0.35, 0.25}, {0.5, 0.25, 0.2})}))}));
+}
+
+// The road: asphalt, a kerb along its far side and the dashed line down its middle.
+Json road() {
+  std::vector<Polygon> dashes;
+  for (double x = -11; x < 11; x += 1.6) dashes.push_back(box(x, 0, 0.8, 0.09));
+  Json o = object(
+      "Road",
+      Json::array({{{"type", "DrawGroup"}, {"drawOrder", -1}},
+                   polygonsShape({box(0, 0, 24, 1.4)}, {0.32, 0.32, 0.35}, {0.25, 0.25, 0.28})}),
+      Json::array(
+          {object("Kerb", Json::array({polygonsShape({box(0, 0.78, 24, 0.16)}, {0.8, 0.78, 0.72},
+                                                     {0.6, 0.58, 0.55})})),
+           object("Line", Json::array({polygonsShape(dashes, {1, 1, 1}, {1, 1, 1}, 0)}))}));
+  o["position"] = {0.0, -1.6, 0.0};
+  return o;
+}
+
+// The bus: a yellow body with a stripe, windows, a door and two wheels, all in its own units
+// (2.4 by 1.2, like its collider), so that they move with it.
+Json bus() {
+  const Polygon body{{-1.2, -0.4}, {1.2, -0.4}, {1.2, 0.35}, {1.05, 0.6}, {-1.2, 0.6}};
+  std::vector<Polygon> windows;
+  for (double x = -0.82; x < 0.2; x += 0.45) windows.push_back(box(x, 0.3, 0.34, 0.32));
+  windows.push_back({{0.75, 0.14}, {1.12, 0.14}, {1.12, 0.33}, {1.0, 0.5}, {0.75, 0.5}});
+  Json children = Json::array(
+      {object("Stripe", Json::array({polygonsShape({box(0, -0.02, 2.4, 0.12)}, {0.85, 0.3, 0.15},
+                                                   {0.85, 0.3, 0.15}, 0)})),
+       object("Windows",
+              Json::array({polygonsShape(windows, {0.7, 0.88, 0.98}, {0.3, 0.3, 0.35})})),
+       object("Door", Json::array({polygonsShape({box(0.55, 0.05, 0.24, 0.74)}, {0.55, 0.75, 0.85},
+                                                 {0.3, 0.3, 0.35})}))});
+  for (double x : {-0.7, 0.7}) {
+    Json wheel =
+        object(x < 0 ? "Back wheel" : "Front wheel",
+               Json::array({ellipseShape(0.24, 0.24, {0.15, 0.15, 0.17}, {0.5, 0.5, 0.5}, 16)}));
+    wheel["position"] = {x, -0.42, 0.0};
+    children.push_back(std::move(wheel));
+  }
+  Json o = object("Bus",
+                  Json::array({polygonsShape({body}, {0.97, 0.78, 0.12}, {0.5, 0.35, 0}),
+                               {{"type", "Rigidbody2D"}, {"velocity", {1.6, 0.0}}},
+                               {{"type", "BoxCollider3D"}, {"size", {2.4, 1.2, 1.0}}}}),
+                  std::move(children));
+  o["tag"] = "Player";
+  o["position"] = {-7.0, -0.8, 0.0};
+  return o;
+}
+
+}  // namespace
+
 Json mexicoCityScene() {
   Json objects = Json::array();
   objects.push_back(camera({0.98, 0.8, 0.55}));
+  objects.push_back(canvasScaler());
   objects.push_back(
-      object("Title", Json::array({text("Mexico City: ride the bus to the quiz!", 40,
-                                        {0.35, 0.15, 0.1}, {0.5, 1, 0, -70, 1000, 60})})));
-  // The road, and the bus: the player, whose 3D collider enters the stop's trigger.
-  Json road =
-      object("Road", Json::array({{{"type", "DrawGroup"}, {"drawOrder", -1}},
-                                  ellipseShape(10, 0.6, {0.35, 0.35, 0.38}, {0.25, 0.25, 0.28})}));
-  road["position"] = {0.0, -1.6, 0.0};
-  objects.push_back(std::move(road));
-  Json bus = object("Bus", Json::array({ellipseShape(1.2, 0.6, {0.95, 0.75, 0.1}, {0.5, 0.35, 0}),
-                                        {{"type", "Rigidbody2D"}, {"velocity", {1.6, 0.0}}},
-                                        {{"type", "BoxCollider3D"}, {"size", {2.4, 1.2, 1.0}}}}));
-  bus["tag"] = "Player";
-  bus["position"] = {-7.0, -0.8, 0.0};
-  objects.push_back(std::move(bus));
+      object("Title", Json::array({text("Mexico City: ride the bus to the quiz!", 34,
+                                        {0.35, 0.15, 0.1}, {0.5, 1, 0, -150, 700, 60})})));
+  objects.push_back(skyline());
+  objects.push_back(road());
+  objects.push_back(bus());
+  // The stop: a pole with its sign; the bus's 3D collider enters its trigger.
   Json stop = object(
       "Quiz Stop",
-      Json::array({ellipseShape(0.4, 1.4, {0.2, 0.5, 0.8}, {0.1, 0.25, 0.4}),
+      Json::array({polygonsShape({box(0, 0.48, 0.1, 1.8)}, {0.45, 0.45, 0.5}, {0.3, 0.3, 0.35}),
                    {{"type", "BoxCollider3D"}, {"size", {0.8, 2.8, 1.0}}, {"isTrigger", true}},
-                   {{"type", "MoveToNextLevel"}}}));
+                   {{"type", "MoveToNextLevel"}}}),
+      Json::array(
+          {object("Sign", Json::array({polygonsShape({box(0, 1.2, 0.8, 0.55)}, {0.2, 0.5, 0.8},
+                                                     {0.1, 0.25, 0.4})}))}));
   stop["position"] = {6.5, -0.4, 0.0};
   objects.push_back(std::move(stop));
-  objects.push_back(button("Menu", "Menu", {0, 1, 100, -50, 150, 56}, {0.85, 0.45, 0.2},
+  objects.push_back(button("Menu", "Menu", {0, 1, 95, -60, 150, kButtonHeight}, {0.85, 0.45, 0.2},
                            Json::array({call("Menu", "SceneLoader", "load")}),
                            Json::array({{{"type", "SceneLoader"}, {"scene", "Menu"}}})));
   // Escape and the browser's back press the menu button.
   objects.push_back(object("Back key", Json::array({{{"type", "BackKey"}, {"button", "Menu"}}})));
+  return {{"objects", objects}};
+}
+
+// "Goodbye": what the browser shows after Quit, since a page cannot close its own tab.
+Json goodbyeScene() {
+  Json objects = Json::array();
+  objects.push_back(camera({0.96, 0.87, 0.62}));
+  objects.push_back(canvasScaler());
+  objects.push_back(object("Title", Json::array({text("Thanks for playing!", 56, {0.12, 0.24, 0.4},
+                                                      {0.5, 0.5, 0, 120, 700, 80})})));
+  objects.push_back(
+      object("Message", Json::array({text("You can close this tab, or play again.", 28,
+                                          {0.2, 0.3, 0.4}, {0.5, 0.5, 0, 40, 700, 50})})));
+  objects.push_back(button("Play again", "Play again", {0.5, 0.5, 0, -80, 340, kButtonHeight},
+                           {0.2, 0.55, 0.3},
+                           Json::array({call("Play again", "SceneLoader", "load")}),
+                           Json::array({{{"type", "SceneLoader"}, {"scene", "Menu"}}})));
   return {{"objects", objects}};
 }
 

@@ -32,6 +32,18 @@ Json camera(Rgba background) {
   return o;
 }
 
+Json canvasScaler() {
+  return object(
+      "Canvas Scaler",
+      Json::array({{{"type", "CanvasScaler"}, {"referenceResolution", {1280.0, 720.0}}}}));
+}
+
+Json filling(Json component) {
+  component["stretch"] = {1.0, 1.0};
+  component["size"] = {0.0, 0.0};
+  return component;
+}
+
 Json placed(Json component, const Place& p) {
   component["anchor"] = {p.ax, p.ay};
   component["offset"] = {p.x, p.y};
@@ -65,7 +77,7 @@ Json button(const std::string& name, const std::string& label, const Place& p, R
   for (auto& c : extraComponents) components.push_back(std::move(c));
   const Place inside{0.5, 0.5, 0, 0, p.w, p.h};
   Json label_ =
-      object("Label", Json::array({text(label, std::min(p.h * 0.4, 26.0), {1, 1, 1}, inside)}));
+      object("Label", Json::array({text(label, std::min(p.h * 0.4, 32.0), {1, 1, 1}, inside)}));
   return object(name, std::move(components), Json::array({std::move(label_)}));
 }
 
@@ -90,6 +102,39 @@ Json ellipseShape(double rx, double ry, Rgba fill, Rgba outline, int segments) {
           {"fillColor", color(fill)},
           {"outlineColor", color(outline)},
           {"outlineWidth", 0.02}};
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+Json polygonsShape(const std::vector<Polygon>& polygons, Rgba fill, Rgba outline,
+                   double outlineWidth) {
+  Json triangles = Json::array(), outlines = Json::array();
+  auto point = [](const std::array<double, 2>& p) {
+    return Json::array({rounded(p[0]), rounded(p[1])});
+  };
+  for (const Polygon& poly : polygons) {
+    Json run = Json::array(), ring = Json::array();
+    for (std::size_t i = 1; i + 1 < poly.size(); ++i) {
+      run.push_back(point(poly[0]));
+      run.push_back(point(poly[i]));
+      run.push_back(point(poly[i + 1]));
+    }
+    for (const auto& p : poly) ring.push_back(point(p));
+    triangles.push_back(std::move(run));
+    outlines.push_back(std::move(ring));
+  }
+  return {{"type", "ShapeRenderer"},         {"triangles", std::move(triangles)},
+          {"outlines", std::move(outlines)}, {"fillColor", color(fill)},
+          {"outlineColor", color(outline)},  {"outlineWidth", outlineWidth}};
+}
+
+Polygon box(double x, double y, double w, double h) {
+  return {{x - w / 2, y - h / 2},
+          {x + w / 2, y - h / 2},
+          {x + w / 2, y + h / 2},
+          {x - w / 2, y + h / 2}};
 }
 
 }  // namespace scenes

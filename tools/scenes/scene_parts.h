@@ -2,6 +2,7 @@
 // vector shapes, as the JSON that the game's scene loader reads.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,19 @@ Json color(Rgba c);
 Json object(const std::string& name, Json components = Json::array(),
             Json children = Json::array());
 Json camera(Rgba background);
+// The object whose CanvasScaler fits the scene's interface, laid out for 1280x720, to the screen.
+Json canvasScaler();
 
-// Interface elements: centre at `anchor` of the parent plus `offset` pixels, `size` pixels.
+// Interface elements: centre at `anchor` of the parent plus `offset` units, `size` units.
 struct Place {
   double ax = 0.5, ay = 0.5, x = 0, y = 0, w = 160, h = 48;
 };
+// Buttons are at least this tall: 44 CSS pixels on a phone, whose shorter side of about 390
+// CSS pixels is 720 units.
+inline constexpr double kButtonHeight = 84;
 Json placed(Json component, const Place& p);
+// The same, spanning its parent's whole rectangle (a shade).
+Json filling(Json component);
 Json image(Rgba c, const Place& p);
 Json text(const std::string& s, double fontSize, Rgba c, const Place& p);
 // One designer-bound call; `argument` < 0 means none.
@@ -38,5 +46,11 @@ Json button(const std::string& name, const std::string& label, const Place& p, R
 
 // A filled ellipse as triangles (a fan), with its outline, in local coordinates.
 Json ellipseShape(double rx, double ry, Rgba fill, Rgba outline, int segments = 24);
+// Convex polygons (each as a fan of triangles from its first point), one colour, with outlines.
+using Polygon = std::vector<std::array<double, 2>>;
+Json polygonsShape(const std::vector<Polygon>& polygons, Rgba fill, Rgba outline,
+                   double outlineWidth = 0.02);
+// An axis-aligned rectangle centred at (x, y), as a polygon.
+Polygon box(double x, double y, double w, double h);
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 #include "platform/backend/scene_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -73,8 +74,9 @@ void paintButtonPlate(const Button& b, const PaintContext& cx, MeshBuilder& mesh
 void paintText(const Text& text, const PaintContext& cx, MeshBuilder& mesh) {
   if (!cx.font || text.text.empty()) return;
   GlyphAtlas* atlas = nullptr;
-  const auto quads =
-      cx.font->layout(text.text, text.fontSize, text.screenRect(), cx.fit.pixelScale, atlas);
+  // The font grows with the interface's scale and the object's own scale, like the rectangle.
+  const float size = text.fontSize * text.uiScale() * std::fabs(text.object().lossyScale().y);
+  const auto quads = cx.font->layout(text.text, size, text.screenRect(), cx.fit.pixelScale, atlas);
   if (quads.empty()) return;
   const std::uint32_t texture = cx.textures.glyphs(*atlas);
   for (const GlyphQuad& q : quads) mesh.rect(texture, q.min, q.max, text.color, q.uv0, q.uv1);
@@ -146,7 +148,7 @@ void paintFrame(const PaintContext& cx, PaintedFrame& out) {
   if (Camera* cam = cx.runtime.mainCamera()) {
     out.background = cam->background;
     out.worldProjection =
-        cameraProjection(cam->object().position().xy(), cam->orthographicSize, area);
+        cameraProjection(cam->object().position().xy(), cam->viewHeight(area), area);
   } else {
     out.background = {0, 0, 0, 1};
     out.worldProjection = out.screenProjection;  // world units are screen pixels then

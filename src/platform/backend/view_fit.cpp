@@ -5,14 +5,12 @@
 
 namespace pa {
 
-ViewFit fitView(Vec2 windowSize, Vec2 framebufferSize, float narrowestAspect) {
+ViewFit fitView(Vec2 windowSize, Vec2 framebufferSize) {
   ViewFit f;
   f.windowSize = {std::max(windowSize.x, 1.0f), std::max(windowSize.y, 1.0f)};
   f.pixelScale = framebufferSize.x > 0 ? framebufferSize.x / f.windowSize.x : 1.0f;
   f.areaSize = f.windowSize;
-  if (f.windowSize.x / f.windowSize.y < narrowestAspect)
-    f.areaSize.y = std::floor(f.windowSize.x / narrowestAspect);
-  f.areaOrigin = {0, std::floor((f.windowSize.y - f.areaSize.y) * 0.5f)};
+  f.areaOrigin = {0, 0};
   f.viewportX = static_cast<int>(std::lround(f.areaOrigin.x * f.pixelScale));
   f.viewportY = static_cast<int>(std::lround(f.areaOrigin.y * f.pixelScale));
   f.viewportWidth = static_cast<int>(std::lround(f.areaSize.x * f.pixelScale));
@@ -33,8 +31,8 @@ Ortho2D screenProjection(Vec2 areaSize) {
   return {{2.0f / areaSize.x, 2.0f / areaSize.y}, {-1, -1}};
 }
 
-Ortho2D cameraProjection(Vec2 centre, float orthographicSize, Vec2 areaSize) {
-  const float halfHeight = orthographicSize > 0 ? orthographicSize : 1.0f;
+Ortho2D cameraProjection(Vec2 centre, float viewHeight, Vec2 areaSize) {
+  const float halfHeight = viewHeight > 0 ? viewHeight * 0.5f : 1.0f;
   const float halfWidth = halfHeight * areaSize.x / areaSize.y;
   const Vec2 scale{1.0f / halfWidth, 1.0f / halfHeight};
   return {scale, {-centre.x * scale.x, -centre.y * scale.y}};

@@ -1,12 +1,11 @@
 // Where the game's screen lies in a window, and the projections that draw into it.
 //
-// The runtime's screen is the game area: window units (what GLFW and a browser call screen
-// coordinates), origin at the bottom left. A window wider than the narrowest supported shape
-// widens the view: the camera keeps its height (twice its orthographic size) and shows more to
-// the sides. A narrower window letterboxes: the game area keeps the narrowest shape, centred,
-// with bars above and below. Either way one world unit is as many pixels across as up, so the
-// board is never distorted, and the camera's screen-to-world conversion holds unchanged.
-// Framebuffer pixels may outnumber window units (high-DPI); the viewport is in those.
+// The runtime's screen is the whole window: window units (what GLFW and a browser call screen
+// coordinates), origin at the bottom left. The camera always shows its 16:9 box (see Camera):
+// a wider window shows more to the sides, a narrower one more above and below. Either way one
+// world unit is as many pixels across as up, so the board is never distorted, and the
+// camera's screen-to-world conversion matches the drawing. Framebuffer pixels may outnumber
+// window units (high-DPI); the viewport is in those.
 #pragma once
 
 #include "platform/core/math.h"
@@ -36,15 +35,12 @@ struct ViewFit {
   Vec2 pointerToScreen(Vec2 window) const;
 };
 
-// The narrowest width-to-height ratio shown whole; the sample boards are laid out for 16:9.
-inline constexpr float kNarrowestAspect = 16.0f / 9.0f;
-
-ViewFit fitView(Vec2 windowSize, Vec2 framebufferSize, float narrowestAspect = kNarrowestAspect);
+ViewFit fitView(Vec2 windowSize, Vec2 framebufferSize);
 
 // The user interface's projection: game-area pixels to clip space.
 Ortho2D screenProjection(Vec2 areaSize);
 // The main camera's projection: world units to clip space for a camera at `centre`, as
-// Camera::screenToWorld converts (the view's height is 2 * orthographicSize).
-Ortho2D cameraProjection(Vec2 centre, float orthographicSize, Vec2 areaSize);
+// Camera::screenToWorld converts (`viewHeight` is Camera::viewHeight for the area).
+Ortho2D cameraProjection(Vec2 centre, float viewHeight, Vec2 areaSize);
 
 }  // namespace pa

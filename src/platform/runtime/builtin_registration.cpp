@@ -7,7 +7,9 @@
 #include "platform/physics/physics_bodies.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/designer_helpers.h"
+#include "platform/ui/fit_to_screen.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/vertical_layout.h"
 
@@ -53,6 +55,8 @@ void registerBuiltinComponents(Registry& registry) {
   registerUiComponents(registry);
   registerDesignerHelpers(registry);
   registerVerticalLayout(registry);
+  registerCanvasScaler(registry);
+  registerFitToScreen(registry);
 }
 
 }  // namespace pa

@@ -134,10 +134,9 @@ class Runtime final : public SceneContext,
   // Class-level state that outlives scene loads for this program run.
   template <class T>
   T& classState() {
-    auto& slot = classState_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *std::static_pointer_cast<T>(slot);
+    return pa::classState<T>(*this);
   }
+  std::shared_ptr<void>& classStateSlot(std::type_index type) override { return classState_[type]; }
 
   RoutineScheduler& routines() override { return routines_; }
 
@@ -147,6 +146,8 @@ class Runtime final : public SceneContext,
   // Application services.
   void quit(int exitCode) { quitCode_ = exitCode; }
   std::optional<int> quitRequested() const { return quitCode_; }
+  // For a host that cannot end the program (a web page): the request is taken as handled.
+  void clearQuitRequest() { quitCode_.reset(); }
 
   // Outward services, replaceable by a backend or a test. Headless defaults: app services that
   // record the addresses opened, a fake reachability (a local network until set otherwise) and

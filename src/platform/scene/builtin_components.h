@@ -11,10 +11,18 @@ namespace pa {
 
 // An orthographic camera looking down -z at the board plane. The main camera is the first
 // active camera tagged "MainCamera", else the first active camera.
+//
+// It always shows the whole 16:9 box of twice its orthographic size in height: a wider screen
+// shows more to the sides, a narrower one (a phone held upright) more above and below.
 class Camera : public Component {
  public:
-  float orthographicSize = 5;  // half the view height, world units
+  static constexpr float kNarrowestAspect = 16.0f / 9.0f;
+
+  float orthographicSize = 5;  // half the height of the box that is always shown, world units
   Color background{0.1f, 0.12f, 0.16f, 1};
+
+  // The height of world shown on a screen of that size.
+  float viewHeight(Vec2 screenSize) const;
 
   // A screen point (pixels, origin bottom left) on the plane through the camera at depth 0.
   Vec3 screenToWorld(Vec2 screen, Vec2 screenSize) const;

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <typeindex>
 
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
@@ -44,11 +46,23 @@ class SceneContext {
   // Called by the world as an object goes.
   virtual void objectDestroyed(GameObject& object) = 0;
 
+  // The slot of one class's class-level state, which outlives scene loads for the program run
+  // (see classState below).
+  virtual std::shared_ptr<void>& classStateSlot(std::type_index type) = 0;
+
   // The whole runtime, handed on unopened to the game's components (see Component::runtime).
   virtual Runtime& runtime() = 0;
 
  protected:
   ~SceneContext() = default;
 };
+
+// The class-level state of type T, made on first use.
+template <class T>
+T& classState(SceneContext& context) {
+  auto& slot = context.classStateSlot(std::type_index(typeid(T)));
+  if (!slot) slot = std::make_shared<T>();
+  return *std::static_pointer_cast<T>(slot);
+}
 
 }  // namespace pa

@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_context.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_context.h"
 
@@ -29,10 +30,23 @@ ScreenRect UiElement::screenRect() const {
     outer = {s.x, s.y};
   }
   const Vec2 extent = parent.max - parent.min;
-  const Vec2 centre{parent.min.x + anchor.x * extent.x + offset.x * outer.x,
-                    parent.min.y + anchor.y * extent.y + offset.y * outer.y};
-  const Vec2 half{size.x * std::fabs(own.x) * 0.5f, size.y * std::fabs(own.y) * 0.5f};
+  const float k = uiScale();
+  Vec2 centre{parent.min.x + anchor.x * extent.x + offset.x * outer.x * k,
+              parent.min.y + anchor.y * extent.y + offset.y * outer.y * k};
+  Vec2 half{size.x * std::fabs(own.x) * k * 0.5f, size.y * std::fabs(own.y) * k * 0.5f};
+  if (stretch.x > 0.5f) {
+    centre.x = parent.min.x + extent.x * 0.5f + offset.x * outer.x * k;
+    half.x = std::max(0.0f, extent.x * 0.5f + half.x);
+  }
+  if (stretch.y > 0.5f) {
+    centre.y = parent.min.y + extent.y * 0.5f + offset.y * outer.y * k;
+    half.y = std::max(0.0f, extent.y * 0.5f + half.y);
+  }
   return {centre - half, centre + half};
+}
+
+float UiElement::uiScale() const {
+  return interfaceScale(context());
 }
 
 bool Button::click() {
@@ -66,7 +80,8 @@ ClassBuilder<T> element(Registry& registry, const char* name) {
   auto b = registry.add<T>(name);
   b.field("anchor", &UiElement::anchor)
       .field("offset", &UiElement::offset)
-      .field("size", &UiElement::size);
+      .field("size", &UiElement::size)
+      .field("stretch", &UiElement::stretch);
   return b;
 }
 }  // namespace

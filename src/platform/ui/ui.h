@@ -1,10 +1,11 @@
 // The user-interface toolkit: buttons, images, text labels and scroll bars in screen space.
 //
 // Every element has a rectangle laid out against its parent element's rectangle (or the
-// screen): an anchor point in the parent (0..1 each way), an offset from it in pixels, and a
-// size in pixels. A button's click calls the designer-bound methods of its click event, then
-// the handlers added from code. A button that is not interactable, or not active, ignores
-// clicks.
+// screen): an anchor point in the parent (0..1 each way), an offset from it and a size, in
+// interface units (screen pixels times the scene's CanvasScaler factor, see canvas_scaler.h).
+// On a stretched axis the element spans its parent, widened by its size there. A button's click
+// calls the designer-bound methods of its click event, then the handlers added from code. A button
+// that is not interactable, or not active, ignores clicks.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +32,13 @@ struct ScreenRect {
 class UiElement : public Component {
  public:
   Vec2 anchor{0.5f, 0.5f};  // where in the parent's rectangle the element sits, 0..1
-  Vec2 offset;              // pixels from the anchor to the element's centre
-  Vec2 size{160, 48};       // pixels
+  Vec2 offset;              // units from the anchor to the element's centre
+  Vec2 size{160, 48};       // units; on a stretched axis, added to the parent's extent
+  Vec2 stretch;             // 1 on an axis: span the parent's rectangle there (anchor ignored)
 
   ScreenRect screenRect() const;
+  // Screen pixels per interface unit.
+  float uiScale() const;
 };
 
 class Image : public UiElement {

@@ -11,7 +11,7 @@
 namespace pa {
 namespace {
 
-TEST(ViewFit, WideWindowsWidenAndNarrowOnesLetterbox) {
+TEST(ViewFit, TheGameAreaIsTheWholeWindowOfAnyShape) {
   struct Case {
     Vec2 window, framebuffer;
     Vec2 area, origin;
@@ -21,9 +21,9 @@ TEST(ViewFit, WideWindowsWidenAndNarrowOnesLetterbox) {
   const Case cases[] = {
       {{1280, 720}, {1280, 720}, {1280, 720}, {0, 0}, 1, {0, 0, 1280, 720}},
       {{1920, 720}, {1920, 720}, {1920, 720}, {0, 0}, 1, {0, 0, 1920, 720}},    // widened
-      {{720, 1280}, {720, 1280}, {720, 405}, {0, 437}, 1, {0, 437, 720, 405}},  // letterboxed
+      {{720, 1280}, {720, 1280}, {720, 1280}, {0, 0}, 1, {0, 0, 720, 1280}},    // upright
       {{1280, 720}, {2560, 1440}, {1280, 720}, {0, 0}, 2, {0, 0, 2560, 1440}},  // high-DPI
-      {{800, 800}, {1600, 1600}, {800, 450}, {0, 175}, 2, {0, 350, 1600, 900}},
+      {{800, 800}, {1600, 1600}, {800, 800}, {0, 0}, 2, {0, 0, 1600, 1600}},
   };
   for (const Case& c : cases) {
     const ViewFit f = fitView(c.window, c.framebuffer);
@@ -39,18 +39,43 @@ TEST(ViewFit, WideWindowsWidenAndNarrowOnesLetterbox) {
 }
 
 TEST(ViewFit, CursorMapsToGameAreaPointsWithTheOriginBottomLeft) {
-  const ViewFit f = fitView({720, 1280}, {720, 1280});        // area 720x405 from y = 437
-  EXPECT_EQ(f.windowToScreen({0, 1280}), (Vec2{0, -437}));    // the window's bottom left
-  EXPECT_EQ(f.windowToScreen({360, 640}), (Vec2{360, 203}));  // the window's centre
-  EXPECT_EQ(f.windowToScreen({720, 1280 - 437 - 405}), (Vec2{720, 405}));  // area's top right
+  const ViewFit f = fitView({720, 1280}, {720, 1280});
+  EXPECT_EQ(f.windowToScreen({0, 1280}), (Vec2{0, 0}));       // the window's bottom left
+  EXPECT_EQ(f.windowToScreen({360, 640}), (Vec2{360, 640}));  // the window's centre
+  EXPECT_EQ(f.windowToScreen({720, 0}), (Vec2{720, 1280}));   // its top right
+}
+
+// The camera always shows its 16:9 box: the full height on wide screens, the full width on
+// narrow ones.
+TEST(ViewFit, TheCameraShowsItsWholeBoxOnEveryShape) {
+  test::TestGame game;
+  game.addScene("s", {{"objects",
+                       {{{"name", "Cam"},
+                         {"tag", "MainCamera"},
+                         {"components", {{{"type", "Camera"}, {"orthographicSize", 4.5}}}}}}}});
+  ASSERT_TRUE(game.runtime().loadSceneNow("s"));
+  Camera* cam = game.runtime().mainCamera();
+  struct Case {
+    Vec2 screen;
+    float height;
+  };
+  for (const Case c : {Case{{1280, 720}, 9}, Case{{2560, 1080}, 9}, Case{{960, 720}, 12},
+                       Case{{390, 844}, 16 * 844.0f / 390}}) {
+    SCOPED_TRACE(std::to_string(c.screen.x) + "x" + std::to_string(c.screen.y));
+    EXPECT_NEAR(cam->viewHeight(c.screen), c.height, 1e-3f);
+    const Vec3 corner = cam->screenToWorld(c.screen, c.screen);
+    EXPECT_GE(corner.x, 8 - 1e-3f);  // half of 16
+    EXPECT_GE(corner.y, 4.5f - 1e-3f);
+  }
 }
 
 TEST(ViewFit, PointerHoldsAtTheGameAreasEdgeOutsideIt) {
-  const ViewFit f = fitView({720, 1280}, {720, 1280});  // area 720x405 from y = 437
-  EXPECT_EQ(f.pointerToScreen({360, 640}), (Vec2{360, 203}));
-  EXPECT_EQ(f.pointerToScreen({0, 1280}), (Vec2{0, 0}));       // in the bar below the area
-  EXPECT_EQ(f.pointerToScreen({-50, 100}), (Vec2{0, 405}));    // off the window's top left
-  EXPECT_EQ(f.pointerToScreen({900, 600}), (Vec2{720, 243}));  // off its right side
+  const ViewFit f = fitView({720, 1280}, {720, 1280});  // the whole window, y up
+  EXPECT_EQ(f.pointerToScreen({360, 640}), (Vec2{360, 640}));
+  EXPECT_EQ(f.pointerToScreen({0, 1280}), (Vec2{0, 0}));       // the bottom left corner
+  EXPECT_EQ(f.pointerToScreen({-50, -100}), (Vec2{0, 1280}));  // off the window's top left
+  EXPECT_EQ(f.pointerToScreen({900, 600}), (Vec2{720, 680}));  // off its right side
+  EXPECT_EQ(f.pointerToScreen({100, 1500}), (Vec2{100, 0}));   // below it
 }
 
 TEST(ViewFit, CameraProjectionDrawsWhereScreenToWorldPoints) {
@@ -63,8 +88,9 @@ TEST(ViewFit, CameraProjectionDrawsWhereScreenToWorldPoints) {
   Runtime& rt = game.runtime();
   ASSERT_TRUE(rt.loadSceneNow("s"));
   Camera* cam = rt.mainCamera();
-  for (Vec2 area : {Vec2{1280, 720}, Vec2{1920, 720}, Vec2{720, 405}}) {
-    const Ortho2D world = cameraProjection(cam->object().position().xy(), 4, area);
+  for (Vec2 area : {Vec2{1280, 720}, Vec2{1920, 720}, Vec2{720, 405}, Vec2{390, 844}}) {
+    const Ortho2D world =
+        cameraProjection(cam->object().position().xy(), cam->viewHeight(area), area);
     const Ortho2D screen = screenProjection(area);
     for (Vec2 s : {Vec2{0, 0}, Vec2{area.x, area.y}, Vec2{100, 300}}) {
       const Vec2 a = world.apply(cam->screenToWorld(s, area).xy());

@@ -175,16 +175,18 @@ TEST_F(WindowRender, LabelTextIsVisibleAndDisabledButtonIsGreyed) {
   EXPECT_LT(std::abs(shown.r - shown.b), std::abs(hint->color.r - hint->color.b));
 }
 
-TEST_F(WindowRender, NarrowScreenLetterboxesWithoutDistortion) {
+TEST_F(WindowRender, NarrowScreenShowsTheWholeBoxWithoutDistortion) {
   layOutInARow();
   const Picture p = draw(320, 320);
-  // 16:9 inside a square: 180 rows of game area, 70 black rows above and below.
-  EXPECT_TRUE(near(p.at({160, 5}), {0, 0, 0, 1}));
-  EXPECT_TRUE(near(p.at({160, 314}), {0, 0, 0, 1}));
+  // A square: the 16:9 box across the whole width, and more of the world above and below it
+  // (the camera's background, never black bars).
+  const Color bg = runtime_->mainCamera()->background;
+  EXPECT_TRUE(near(p.at({160, 5}), bg)) << str(p.at({160, 5}));
+  EXPECT_TRUE(near(p.at({160, 314}), bg)) << str(p.at({160, 314}));
   const ViewFit fit = fitView({320, 320}, {320, 320});
-  ASSERT_EQ(fit.areaSize.y, 180);
-  // A piece is as wide as it is high: one world unit is 18 pixels each way.
-  const Vec2 centre = screenOf(piece(2).position().xy()) + fit.areaOrigin;
+  ASSERT_EQ(fit.areaSize, (Vec2{320, 320}));
+  // A piece is as wide as it is high: one world unit is 18 pixels each way (320 across 16:9).
+  const Vec2 centre = screenOf(piece(2).position().xy());
   int wide = 0, high = 0;
   for (int d = -20; d <= 20; ++d) {
     wide += near(p.at(centre + Vec2{static_cast<float>(d), 0}), fill(2)) ? 1 : 0;

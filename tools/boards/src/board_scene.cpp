@@ -60,11 +60,11 @@ ordered_json button(const std::string& parentPath, const std::string& name,
           {"components",
            {{{"type", "Image"},
              {"anchor", anchor},
-             {"size", {240, 60}},
+             {"size", {240, 84}},
              {"color", {0.22, 0.55, 0.36, 1.0}}},
             {{"type", "Button"},
              {"anchor", anchor},
-             {"size", {240, 60}},
+             {"size", {240, 84}},
              {"onClick",
               {{{"target", parentPath + "/" + name},
                 {"component", buttonClass},
@@ -74,19 +74,23 @@ ordered_json button(const std::string& parentPath, const std::string& name,
            {{{"name", "Label"},
              {"components",
               {{{"type", "Text"},
-                {"size", {240, 60}},
+                {"size", {240, 84}},
                 {"text", label},
                 {"fontSize", 26.0},
                 {"color", {1.0, 1.0, 1.0, 1.0}}}}}}}}};
 }
 
+// A hidden panel; once shown, it moves beside the map (ClearOfMap), away from `area`.
 ordered_json panel(const std::string& name, std::array<double, 2> anchor,
-                   std::array<double, 2> size) {
+                   std::array<double, 2> size, const Box& area) {
   return {
       {"name", name},
       {"active", false},
       {"components",
-       {{{"type", "Image"}, {"anchor", anchor}, {"size", size}, {"color", {1.0, 1.0, 1.0, 0.92}}}}},
+       {{{"type", "Image"}, {"anchor", anchor}, {"size", size}, {"color", {1.0, 1.0, 1.0, 0.92}}},
+        {{"type", "ClearOfMap"},
+         {"mapMin", {round4(area.minX), round4(area.minY)}},
+         {"mapMax", {round4(area.maxX), round4(area.maxY)}}}}},
       {"children", ordered_json::array()}};
 }
 }  // namespace
@@ -176,6 +180,10 @@ ordered_json boardSceneJson(const BoardScene& b) {
                       {{{"type", "Camera"},
                         {"orthographicSize", round4(l.orthographicSize)},
                         {"background", {0.70, 0.84, 0.94, 1.0}}}}}});
+  // The interface is laid out for 1280x720 and scaled to the screen's shorter side.
+  objects.push_back(
+      {{"name", "Canvas Scaler"},
+       {"components", {{{"type", "CanvasScaler"}, {"referenceResolution", {1280, 720}}}}}});
   // A dropped piece is kept whole in view; the drag itself is never limited.
   objects.push_back({{"name", "Board"},
                      {"components",
@@ -197,9 +205,9 @@ ordered_json boardSceneJson(const BoardScene& b) {
   // scene), the second board to the next country (after the last one, the level select).
   // The panel sits on the side of the screen away from the map.
   const double side = l.area.centre().x > l.cameraCentre.x ? 0.2 : 0.8;
-  ordered_json complete = panel("Complete", {side, 0.5}, {320, 220});
+  ordered_json complete = panel("Complete", {side, 0.5}, {300, 200}, l.area);
   complete["children"].push_back(
-      text("Title", second ? countryName + " done!" : "Well done!", 30, {0.5, 0.78}, {300, 44}));
+      text("Title", second ? countryName + " done!" : "Well done!", 26, {0.5, 0.76}, {290, 64}));
   if (second) {
     const bool last = b.id.country == pa::boards::kCountryCount - 1;
     ordered_json next = button("Complete", "Next", last ? "Levels" : "Next country",
@@ -214,6 +222,8 @@ ordered_json boardSceneJson(const BoardScene& b) {
     calls.insert(calls.begin(), record);
     components.push_back({{"type", "Levelcleared"}});
     complete["children"].push_back(std::move(next));
+    // Both of the country's boards are done: the level select marks it.
+    complete["components"].push_back({{"type", "CountryDone"}, {"key", countryName + " done"}});
   } else {
     complete["children"].push_back(button("Complete", "Next", "Next map",
                                           pa::boards::mcityButtonName(b.id.country), {0.5, 0.3}));
@@ -223,7 +233,7 @@ ordered_json boardSceneJson(const BoardScene& b) {
   // Complete1: a banner with the country's name, and a way back to the level select (on
   // Mexico's second board, back to Mexico's first board instead).
   if (pa::boards::hasSecondCompletionObject(b.id)) {
-    ordered_json banner = panel("Complete1", {0.5, 0.92}, {620, 80});
+    ordered_json banner = panel("Complete1", {0.5, 0.92}, {640, 104}, l.area);
     banner["children"].push_back(text("Title",
                                       countryName + (second ? ": both maps" : ": map 1 of 2"), 28,
                                       {0.3, 0.5}, {360, 44}));

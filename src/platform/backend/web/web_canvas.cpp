@@ -13,7 +13,6 @@ namespace pa {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-constexpr double kDesignWidth = 1280, kDesignHeight = 720;  // the desktop window's size
 
 EM_BOOL touchEvent(int type, const EmscriptenTouchEvent* e, void* self) {
   return static_cast<WebCanvas*>(self)->onTouch(type, e);
@@ -97,13 +96,10 @@ void WebCanvas::refit() {
     pixelWidth_ = w;
     pixelHeight_ = h;
   }
-  // The game area is 16:9 or wider (see view_fit.h): scaling by the larger of the two ratios
-  // makes it at least 1280x720 units and exactly that along its shorter side.
-  const double units = (cssWidth > 0 && cssHeight > 0)
-                           ? std::max(kDesignWidth / cssWidth, kDesignHeight / cssHeight)
-                           : 1.0;
-  unitsPerCss_ = static_cast<float>(units);
-  view_ = fitView({static_cast<float>(cssWidth * units), static_cast<float>(cssHeight * units)},
+  // One unit is one CSS pixel: the scenes' canvas scalers fit the interface to the page, and
+  // the camera fits the board (see view_fit.h).
+  unitsPerCss_ = 1;
+  view_ = fitView({static_cast<float>(cssWidth), static_cast<float>(cssHeight)},
                   {static_cast<float>(w), static_cast<float>(h)});
 }
 

@@ -1,0 +1,50 @@
+// What a level button shows beside its name: a lock while the button is not interactable, a
+// mark once both of the country's boards are done, and a short shake with a sound when the
+// player taps it while it is locked. It only reads the button's state; LevelEnable decides it.
+#pragma once
+
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/core/object_ref.h"
+#include "platform/core/routine.h"
+#include "platform/media/audio.h"
+#include "platform/scene/asset.h"
+#include "platform/scene/component.h"
+
+namespace pa::progress {
+
+class LevelBadge : public pa::Component {
+ public:
+  static constexpr float kShakeSeconds = 0.35f;
+  static constexpr float kShakeUnits = 12;  // interface units to each side
+  static constexpr float kTapSlop = 12;     // screen pixels a tap may move and still be one
+
+  std::string doneKey;  // the setting that CountryDone writes for the country
+  ObjectRef doneMark;
+  ObjectRef lock;
+  Asset<AudioClip> lockedSound;  // played through the AudioSource on this object
+
+  void onFrame() override;
+  bool shaking() const { return shaking_; }
+
+ private:
+  Routine shake();
+
+  bool pressed_ = false;
+  Vec2 downAt_;
+  bool shaking_ = false;
+};
+
+// Writes its country's done setting when its object is first shown: it sits on the second
+// board's completion panel, which appears once every piece of that board is placed.
+class CountryDone : public pa::Component {
+ public:
+  std::string key;
+  void onCreate() override;
+};
+
+// The setting that marks a country's two boards done: "<country scene> done" ("Mexico done").
+std::string countryDoneKey(const std::string& countryScene);
+
+}  // namespace pa::progress

@@ -1,0 +1,128 @@
+// The game's screens on the window sizes and phone screens it is played on: no element reaches
+// outside the screen, none overlaps another, and every button is big enough to hit (about 9 mm
+// on a desktop screen, 34 pixels at 96 per inch; 44 CSS pixels on a phone, where the web page
+// makes one unit one CSS pixel). The check is the driver's `query ui`.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/driver_script.h"
+#include "app/headless_driver.h"
+#include "app/register_game.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/ui_layout_check.h"
+
+namespace pa::driver {
+namespace {
+
+using nlohmann::json;
+
+struct Screen {
+  Vec2 size;
+  float minButton;
+};
+const Screen kScreens[] = {
+    {{960, 540}, 34},   {{1280, 720}, 34}, {{1920, 1080}, 34},
+    {{2560, 1080}, 34}, {{844, 390}, 44},  {{390, 844}, 44},
+};
+
+std::string name(Vec2 s) {
+  return std::to_string(static_cast<int>(s.x)) + "x" + std::to_string(static_cast<int>(s.y));
+}
+
+class Screens : public ::testing::Test {
+ protected:
+  Screens() { registerGame(registry_); }
+
+  // Runs `script` on `scene` at every screen size, then checks the layout through the driver.
+  // `then`, when given, acts on the game after the script.
+  void check(const std::string& scene, const std::string& script,
+             const std::vector<std::pair<std::string, int>>& settings = {},
+             const std::function<void(Runtime&)>& then = {}) {
+    for (const Screen& s : kScreens) {
+      SCOPED_TRACE(scene + " at " + name(s.size));
+      RuntimeOptions o;
+      o.contentRoot = PA_SOURCE_DIR "/content";
+      o.randomSeed = 3;
+      o.screenSize = s.size;
+      Runtime rt(registry_, o);
+      for (const auto& [key, value] : settings) rt.settings().setInt(key, value);
+      ASSERT_TRUE(rt.loadSceneNow(scene));
+      std::ostringstream out;
+      HeadlessDriver driver(rt, out);
+      const auto parsed = parseScript(script);
+      ASSERT_FALSE(parsed.error) << *parsed.error;
+      driver.run(parsed.commands);
+      if (then) then(rt);
+      driver.run(parseScript("frames 2\nquery ui " + std::to_string(s.minButton)).commands);
+      json answer;
+      std::istringstream lines(out.str());
+      for (std::string line; std::getline(lines, line);) {
+        const json j = json::parse(line);
+        if (j.value("query", "") == "ui") answer = j;
+      }
+      ASSERT_TRUE(answer.is_object()) << out.str();
+      EXPECT_GT(answer["elements"].get<int>(), 0);
+      EXPECT_EQ(answer["problems"], json::array()) << answer.dump(1);
+    }
+  }
+
+  // Drags every piece of a board scene home.
+  static std::string finishBoard(const std::string& file) {
+    std::ifstream in(std::string(PA_SOURCE_DIR "/content/") + file);
+    const json doc = json::parse(in);
+    std::string script = "frames 2\n";
+    for (const json& o : doc["objects"])
+      if (o["name"] == "Pieces")
+        for (std::size_t i = 1; i <= o["children"].size(); ++i)
+          script += "drag \"Pieces/Piece " + std::to_string(i) + "\" to home\n";
+    return script;
+  }
+
+  Registry registry_;
+};
+
+TEST_F(Screens, MenuLevelSelectBusRideAndGoodbyeFitEveryScreen) {
+  check("Menu", "frames 3");
+  check("Menu", "frames 2\nnetwork off\nclick \"Other games\"\nframes 2");  // the notice shown
+  check("Levels", "frames 3", {{"LevelClearedCount", 3}, {"Mexico done", 1}});
+  check("MexicoCity1", "frames 3");
+  check("Goodbye", "frames 3");
+}
+
+TEST_F(Screens, TheQuizFitsEveryScreenInItsMenuItsGameAndItsEnd) {
+  check("GameScene", "frames 3");
+  check("GameScene", "frames 3\nclick Canvas/Menu/Holder/CategoryButton\nframes 3");
+  check("GameScene", "frames 3\nclick Canvas/Menu/Holder/CategoryButton\nseconds 61");
+  // A spoken question, with its speaker and replay button.
+  check("GameScene", "frames 3", {}, [](Runtime& rt) {
+    rt.queueClick(rt.world().findByPath("Canvas/Menu/Holder")->child(3)->ref());
+    rt.frame();
+    ASSERT_TRUE(rt.world().findByPath("Canvas/Game/Media/Audio/Replay")->activeInHierarchy());
+  });
+}
+
+// First and second boards, finished: the panels that lead on sit beside the map.
+TEST_F(Screens, FinishedBoardsShowTheirPanelsWhole) {
+  for (const char* board : {"mexico", "canada", "philippines", "usa", "papua_new_guinea"}) {
+    const std::string file = std::string("scenes/boards/") + board;
+    std::ifstream list(PA_SOURCE_DIR "/content/build_list.json");
+    const json entries = json::parse(list)["scenes"];
+    for (const json& e : entries) {
+      const std::string f = e["file"];
+      // Checked once the last piece's name, shown over its home for a moment, has gone.
+      if (f.rfind(file + "_board_", 0) == 0) check(e["name"], finishBoard(f) + "seconds 2");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pa::driver

@@ -1,0 +1,135 @@
+// The level select's badges in the shipped "Levels" scene: a lock on every locked country, a
+// mark on countries whose two boards are done, and a shake with a sound on a tap on a locked
+// one (not on a swipe that starts there); and the second board's completion writing the mark's
+// setting.
+#include "progress/level_badge.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/driver_script.h"
+#include "app/headless_driver.h"
+#include "app/register_game.h"
+#include "platform/media/audio.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/ui.h"
+
+namespace pa::progress {
+namespace {
+
+class ShippedLevels : public ::testing::Test {
+ protected:
+  ShippedLevels() {
+    registerGame(registry_);
+    RuntimeOptions o;
+    o.contentRoot = PA_SOURCE_DIR "/content";
+    rt_ = std::make_unique<Runtime>(registry_, o);
+  }
+  void open(int cleared, const std::vector<std::string>& done) {
+    rt_->settings().setInt("LevelClearedCount", cleared);
+    for (const auto& key : done) rt_->settings().setInt(key, 1);
+    ASSERT_TRUE(rt_->loadSceneNow("Levels"));
+    for (int i = 0; i < 3; ++i) rt_->frame();
+  }
+  GameObject* level(int n) {
+    return rt_->world().findByPath("Levels View/Content/Levels/Level " + std::to_string(n));
+  }
+  bool find(int n, const char* badge) {
+    for (std::size_t i = 0; i < level(n)->children().size(); ++i)
+      if (level(n)->child(i)->name() == badge) return level(n)->child(i)->activeSelf();
+    return false;
+  }
+  Vec2 centre(int n) {
+    const ScreenRect r = level(n)->getComponent<Button>()->screenRect();
+    return (r.min + r.max) * 0.5f;
+  }
+  int lockedSounds() {
+    int count = 0;
+    for (const auto& e : rt_->audio().recording()->events())
+      count += e.clip == "audio/ui/locked.wav";
+    return count;
+  }
+
+  Registry registry_;
+  std::unique_ptr<Runtime> rt_;
+};
+
+TEST_F(ShippedLevels, LocksAndDoneMarksFollowTheProgress) {
+  open(2, {"Mexico done", "Colombia done"});
+  for (int n : {1, 2}) {
+    EXPECT_TRUE(find(n, "Done")) << n;
+    EXPECT_FALSE(find(n, "Lock")) << n;
+  }
+  EXPECT_FALSE(find(3, "Done"));  // open, but its boards are not done
+  EXPECT_FALSE(find(3, "Lock"));
+  for (int n : {4, 10, 50}) {
+    EXPECT_TRUE(find(n, "Lock")) << n;
+    EXPECT_FALSE(find(n, "Done")) << n;
+  }
+}
+
+TEST_F(ShippedLevels, ATapOnALockedCountryShakesItWithASoundAndASwipeDoesNot) {
+  open(0, {});
+  const Vec2 at = centre(2);
+  const float x = level(2)->getComponent<Button>()->offset.x;
+  rt_->input().pointerDown(at);
+  rt_->frame();
+  rt_->input().pointerUp();
+  rt_->frame();
+  EXPECT_EQ(lockedSounds(), 1);
+  EXPECT_TRUE(level(2)->getComponent<LevelBadge>()->shaking());
+  rt_->frame();
+  EXPECT_NE(level(2)->getComponent<Button>()->offset.x, x);
+  for (int i = 0; i < 40; ++i) rt_->frame();
+  EXPECT_FALSE(level(2)->getComponent<LevelBadge>()->shaking());
+  EXPECT_EQ(level(2)->getComponent<Button>()->offset.x, x);  // back where it was
+  EXPECT_EQ(rt_->activeSceneName(), "Levels");
+
+  // A swipe that starts on a locked country moves the carousel, with neither shake nor sound.
+  const Vec2 from = centre(3);
+  rt_->input().pointerDown(from);
+  rt_->frame();
+  for (int i = 1; i <= 5; ++i) {
+    rt_->input().pointerMove(from - Vec2{30.0f * i, 0});
+    rt_->frame();
+  }
+  rt_->input().pointerUp();
+  rt_->frame();
+  EXPECT_EQ(lockedSounds(), 1);
+  EXPECT_FALSE(level(3)->getComponent<LevelBadge>()->shaking());
+}
+
+// Finishing a country's second board writes "<country> done"; its first board does not.
+TEST(CountryDone, TheSecondBoardsCompletionMarksTheCountryDone) {
+  Registry registry;
+  registerGame(registry);
+  RuntimeOptions o;
+  o.contentRoot = PA_SOURCE_DIR "/content";
+  Runtime rt(registry, o);
+  for (const auto& [scene, file, done] : {std::tuple{"Mexico", "mexico_board_1", false},
+                                          std::tuple{"MCITY 1", "mexico_board_2", true}}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(rt.loadSceneNow(scene));
+    std::ifstream in(std::string(PA_SOURCE_DIR "/content/scenes/boards/") + file + ".json");
+    const auto doc = nlohmann::json::parse(in);
+    std::string script = "frames 1\n";
+    for (const auto& obj : doc["objects"])
+      if (obj["name"] == "Pieces")
+        for (std::size_t i = 1; i <= obj["children"].size(); ++i)
+          script += "drag \"Pieces/Piece " + std::to_string(i) + "\" to home\n";
+    script += "frames 2\n";
+    std::ostringstream out;
+    driver::HeadlessDriver driver(rt, out);
+    driver.run(driver::parseScript(script).commands);
+    EXPECT_EQ(rt.settings().getInt("Mexico done", 0), done ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace pa::progress
