@@ -2,10 +2,10 @@
 # The browser tests: the web build played on a phone-sized touch screen in two engines. The
 # chromium lane runs every tests/web/*.test.mjs in headless chromium (playwright-core); the
 # firefox lane runs the main paths (the files in firefox_files below) in Debian's firefox-esr
-# (puppeteer-core over WebDriver BiDi) in a real window, on a virtual display (xvfb-run) when
-# there is none. Installs the npm packages into build/web-tests/node_modules (never into git),
-# builds the site with scripts/build_web, serves it on 127.0.0.1 and runs the tests with node's
-# own test runner; exits with the tests' status.
+# (puppeteer-core over WebDriver BiDi) in a real window on a virtual display (xvfb-run).
+# Installs the npm packages into build/web-tests/node_modules (never into git), builds the site
+# with scripts/build_web, serves it on 127.0.0.1 and runs the tests with node's own test
+# runner; exits with the tests' status.
 # Usage: tests/web/run.sh [--no-build] [--site DIR] [--lane chromium|firefox] [TEST FILE...]
 #   --no-build  serve the site as it is (default: build/web/site, built first)
 #   --site DIR  serve another site (a stand-in while developing); implies --no-build
@@ -101,10 +101,9 @@ for lane in "${lanes[@]}"; do
     continue
   fi
   echo "== web tests in $("$firefox" --version 2>/dev/null)"
-  # Firefox draws WebGL only in a window: on a virtual display when there is no display.
-  display=()
-  [[ -n "${DISPLAY:-}" ]] || display=(xvfb-run -a -s "-screen 0 1280x800x24")
+  # Firefox draws WebGL only in a window: on a virtual display of its own, whatever the
+  # terminal has.
   PA_WEB_BROWSER=firefox PA_FIREFOX="$firefox" PA_WEB_SCREENSHOTS="$out/screenshots/firefox" \
-    "${display[@]}" node --test --test-concurrency=1 "${lane_files[@]}" || status=$?
+    xvfb-run -a -s "-screen 0 1280x800x24" node --test --test-concurrency=1 "${lane_files[@]}" || status=$?
 done
 exit "$status"
