@@ -44,6 +44,9 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
 
   Partition partition(std::move(regions));
   partition.mergeEnclaves(config.enclaveShare, config.enclaveBorderShare);
+  for (auto& f :
+       lostRegions("enclave merging", simplified, regionAreasIn(simple, partition.pieces())))
+    lost.push_back(std::move(f));
   // First boards have a handful of pieces: there small islands join the nearest piece.
   const bool joinSmallIslands = id.board == 0;
   partition.cutTo(pa::boards::boardSpec(id).pieces, joinSmallIslands);

@@ -63,6 +63,7 @@ CountryConfig Config::country(const std::string& scene) const {
     if (!j.contains("countries") || !j["countries"].contains(scene)) return c;
     const json& e = j["countries"][scene];
     c.source = e.value("source", scene);
+    c.note = e.value("note", "");
     for (const auto& a : e.value("adopt", json::array()))
       c.adopt.push_back({a.at("admin").get<std::string>(),
                          a.value("regions", std::vector<std::string>{}), a.value("as", "")});

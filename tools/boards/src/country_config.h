@@ -27,6 +27,7 @@ struct Adopted {
 
 struct CountryConfig {
   std::string source;  // the admin name in the data
+  std::string note;    // why the entry departs from the rules
   std::vector<Adopted> adopt;
   std::set<std::string> exclude;  // regions left out altogether (far-off territories)
   std::set<std::string> keepFar;  // regions kept in place although far off and small

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -11,6 +12,12 @@ namespace boardtool {
 
 namespace {
 constexpr double kMaxFarLoss = 0.02;  // share of a region that may go as far-off land
+
+std::string squareKm(double squareMetres) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f km²", squareMetres / 1e6);
+  return text;
+}
 
 std::vector<const GEOSGeometry*> geometries(const std::vector<Region>& rs) {
   std::vector<const GEOSGeometry*> out;
@@ -83,7 +90,7 @@ void dropSmallAndFarLand(std::vector<Region>& regions, const CountryConfig& conf
   Prepared preparedCore(core.get());
 
   std::vector<bool> keep(land.size(), true);
-  int islands = 0, far = 0;
+  int islands = 0;
   for (size_t l = 0; l < land.size(); ++l) {
     const double share = landArea[l] / total;
     if (exempt[l]) continue;
@@ -95,19 +102,19 @@ void dropSmallAndFarLand(std::vector<Region>& regions, const CountryConfig& conf
     if (share >= config.farMaxShare) continue;
     double d = 0;
     GEOSPreparedDistance_r(geos(), preparedCore.p, land[l].get(), &d);
-    if (d > farDistance) {
-      keep[l] = false;
-      ++far;
-    }
+    if (d > farDistance) keep[l] = false;
   }
 
   std::vector<std::vector<Geom>> kept(regions.size());
   std::vector<double> farLost(regions.size(), 0);
+  double smallLost = 0;
   for (PartRef& p : parts) {
     if (keep[p.land])
       kept[p.region].push_back(std::move(p.part));
     else if (landArea[p.land] >= config.minIslandShare * total)
       farLost[p.region] += area(p.part.get());
+    else
+      smallLost += area(p.part.get());
   }
   std::vector<Region> out;
   for (size_t i = 0; i < regions.size(); ++i) {
@@ -120,11 +127,19 @@ void dropSmallAndFarLand(std::vector<Region>& regions, const CountryConfig& conf
     if (farLost[i] > kMaxFarLoss * area(regions[i].geom.get()))
       failures.push_back("island dropping: " + who +
                          " would lose far-off land; keep it or make it an inset in countries.json");
+    if (farLost[i] > 0)
+      notes.push_back("dropped far-off land of " + who + " (" + squareKm(farLost[i]) + ")");
     out.push_back(
         {regions[i].name, multiPolygon(std::move(kept[i])), regions[i].inset, regions[i].group});
   }
-  notes.push_back("dropped " + std::to_string(islands) + " small islands, " + std::to_string(far) +
-                  " far-off landmasses");
+  if (islands > 0) {
+    char share[64];
+    std::snprintf(share, sizeof share, "%.3f %%", 100 * smallLost / total);
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%.3g %%", 100 * config.minIslandShare);
+    notes.push_back("dropped " + std::to_string(islands) + " islands under " + limit +
+                    " of the land (" + share + " of the land together)");
+  }
   regions = std::move(out);
 }
 

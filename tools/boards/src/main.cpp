@@ -2,7 +2,7 @@
 // their scenes under content/, with preview images for review.
 //
 //   boards-tool --data world_map.gpkg [--config countries.json] [--content DIR]
-//               [--previews DIR] [--outlines DIR] [--only SCENE]...
+//               [--previews DIR] [--outlines DIR] [--readme FILE] [--only SCENE]...
 //
 // Every board is checked as it is made; the run exits 1 when any check failed (the scenes of
 // boards that failed are not written) and 2 for a bad command line or unreadable input.
@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "board_maker.h"
@@ -30,14 +31,34 @@ struct Options {
   std::string content = PA_SOURCE_DIR "/content";
   std::string previews = PA_SOURCE_DIR "/build/board-previews";
   std::string outlines = PA_SOURCE_DIR "/content/sprites/outlines";
+  std::string readme = PA_SOURCE_DIR "/tools/boards/README.md";
   std::set<std::string> only;
 };
 
 int usage(const std::string& why) {
   std::cerr << "boards-tool: " << why
             << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--content DIR] "
-               "[--previews DIR] [--outlines DIR] [--only SCENE]...\n";
+               "[--previews DIR] [--outlines DIR] [--readme FILE] [--only SCENE]...\n";
   return 2;
+}
+
+// The departures from the source data, per country and board, between two marker lines of
+// the tool's README; rewritten only by a run over every country.
+constexpr const char* kBegin = "<!-- departures: written by boards-tool -->";
+constexpr const char* kEnd = "<!-- end of departures -->";
+
+void writeDepartures(const std::string& readme, const std::string& text) {
+  std::ifstream in(readme);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string doc = ss.str();
+  const auto a = doc.find(kBegin), b = doc.find(kEnd);
+  if (a == std::string::npos || b == std::string::npos || b < a)
+    throw std::runtime_error(readme + ": no departures markers");
+  doc = doc.substr(0, a) + kBegin + "\n" + text + doc.substr(b);
+  std::ofstream out(readme);
+  out << doc;
+  if (!out) throw std::runtime_error(readme + ": cannot write");
 }
 
 void writeJson(const fs::path& path, const nlohmann::ordered_json& j) {
@@ -66,6 +87,8 @@ int main(int argc, char** argv) {
       o.content = v;
     else if (a == "--previews")
       o.previews = v;
+    else if (a == "--readme")
+      o.readme = v;
     else if (a == "--outlines")
       o.outlines = v;
     else if (a == "--only")
@@ -78,6 +101,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   int failedBoards = 0, made = 0;
   nlohmann::ordered_json list = {{"scenes", nlohmann::ordered_json::array()}};
+  std::string departures;
   try {
     const GeoPackage source(o.data);
     const Config config = Config::load(o.config);
@@ -97,6 +121,10 @@ int main(int argc, char** argv) {
             cc.source.c_str());
       const CountryMap map = buildCountryMap(source, cc);
       for (const auto& note : map.notes) std::printf("  %s: %s\n", scene.c_str(), note.c_str());
+      departures += "\n**" + scene + "**\n\n";
+      if (!cc.note.empty()) departures += "- why: " + cc.note + "\n";
+      for (const auto& note : map.notes) departures += "- " + note + "\n";
+      if (map.notes.empty()) departures += "- the map: none\n";
       writeOutlinePicture((fs::path(o.outlines) / outlinePictureFile(scene)).string(), map.regions);
       for (int board = 0; board < 2; ++board) {
         const pa::boards::BoardId id{c, board};
@@ -120,6 +148,8 @@ int main(int argc, char** argv) {
                          "), " + std::to_string(b.pieces.size()) + " pieces",
                      b.layout, b.shapes, b.colours, 640);
         for (const auto& note : b.notes) std::printf("      %s\n", note.c_str());
+        for (const auto& note : b.notes)
+          departures += "- board " + std::to_string(board + 1) + ": " + note + "\n";
         if (!b.failures.empty()) {
           ++failedBoards;
           for (const auto& f : b.failures) std::printf("      check failed: %s\n", f.c_str());
@@ -130,6 +160,7 @@ int main(int argc, char** argv) {
       }
     }
     writeJson(fs::path(o.content) / "boards" / "board_scenes.json", list);
+    if (o.only.empty() && failedBoards == 0) writeDepartures(o.readme, departures);
     writeJson(fs::path(o.content) / kEdgeEffectFile, edgeEffectJson());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "boards-tool: %s\n", e.what());

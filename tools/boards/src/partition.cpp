@@ -114,6 +114,21 @@ size_t Partition::smallestMergeable() const {
   return best;
 }
 
+std::string Partition::largestRegion(const Piece& piece) const {
+  std::string best;
+  double most = -1;
+  for (const auto& name : piece.regions) {
+    const auto it = sources_.find(name);
+    if (it == sources_.end()) continue;
+    const double a = area(intersect(it->second.get(), piece.geom.get()).get());
+    if (a > most) {
+      most = a;
+      best = name;
+    }
+  }
+  return best.empty() ? listed(piece.regions) : best;
+}
+
 size_t Partition::smallestIsland() const {
   size_t best = pieces_.size();
   for (size_t i = 0; i < pieces_.size(); ++i)
@@ -133,8 +148,8 @@ void Partition::joinAcrossTheSea(size_t s) {
       to = k;
     }
   }
-  seaJoins_.push_back("joined " + listed(pieces_[s].regions) + " to " +
-                      listed(pieces_[to].regions) + " across the sea");
+  seaJoins_.push_back("joined " + listed(pieces_[s].regions) + " to the piece of " +
+                      largestRegion(pieces_[to]) + " across the sea");
   mergeInto(s, to);
 }
 

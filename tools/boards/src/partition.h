@@ -69,6 +69,7 @@ class Partition {
   std::vector<std::string> seaJoins_;
   std::map<std::string, Geom> sources_;  // see the constructor
   std::string sourceKey(const GEOSGeometry* part) const;
+  std::string largestRegion(const Piece& piece) const;
 };
 
 }  // namespace boardtool
