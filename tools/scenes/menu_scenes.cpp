@@ -95,10 +95,10 @@ Json menuScene() {
   objects.push_back(std::move(links));
   objects.push_back(connectivityNotice());
   // The maker's page, where the other games are, and the connectivity check.
-  objects.push_back(button(
-      "Other games", "Other games", {0, 1, 125, -60, 220, h}, {0.55, 0.35, 0.6},
-      Json::array({classCall("Admanager", "ShowStandardAd"), call("Links", "Link", "youtube"),
-                   call("Connectivity", "VerifyInternet1", "Connection")})));
+  objects.push_back(button("Other games", "Other games", {0, 1, 125, -60, 220, h},
+                           {0.55, 0.35, 0.6},
+                           Json::array({call("Links", "Link", "youtube"),
+                                        call("Connectivity", "VerifyInternet1", "Connection")})));
   // The globe beside the title comes as an asset reference, a frame or two after the menu.
   objects.push_back(object(
       "Globe Spawner",

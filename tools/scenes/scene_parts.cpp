@@ -66,10 +66,6 @@ Json call(const std::string& target, const std::string& component, const std::st
   return c;
 }
 
-Json classCall(const std::string& cls, const std::string& operation) {
-  return {{"class", cls}, {"method", operation}};
-}
-
 Json button(const std::string& name, const std::string& label, const Place& p, Rgba fill,
             Json calls, Json extraComponents) {
   Json components =

@@ -38,8 +38,6 @@ Json text(const std::string& s, double fontSize, Rgba c, const Place& p);
 // One designer-bound call; `argument` < 0 means none.
 Json call(const std::string& target, const std::string& component, const std::string& method,
           int argument = -1);
-// A call of a class-level operation, which needs no object of the class.
-Json classCall(const std::string& cls, const std::string& operation);
 // A button object: a coloured image, the button with its calls, and a label child.
 Json button(const std::string& name, const std::string& label, const Place& p, Rgba fill,
             Json calls, Json extraComponents = Json::array());
