@@ -10,6 +10,7 @@
 #include "app/autoplay.h"
 #include "app/driver_script.h"
 #include "app/headless_driver.h"
+#include "app/monkey.h"
 #include "app/program_options.h"
 #include "app/register_game.h"
 #include "platform/backend/desktop_loop.h"
@@ -124,6 +125,14 @@ int runHeadless(const pa::ProgramOptions& o) {
   if (!commands) return 2;
   auto game = startGame(o, {static_cast<float>(o.width), static_cast<float>(o.height)});
   if (!game) return 2;
+  if (o.monkey) {
+    for (const auto& line : game->storeReports) game->runtime->log().error(line);
+    if (!loadStartScene(o, *game->runtime)) return 2;
+    pa::driver::MonkeyOptions monkey;
+    if (o.frames) monkey.frames = static_cast<std::uint64_t>(*o.frames);
+    if (o.seed) monkey.seed = *o.seed;
+    return pa::driver::monkey(*game->runtime, std::cout, monkey);
+  }
   if (o.autoplay) {
     // Autoplay prints JSON lines; the runtime's errors (the store's among them) join them.
     game->runtime->log().setSink([&runtime = *game->runtime](const pa::LogLine& l) {

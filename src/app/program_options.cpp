@@ -9,11 +9,14 @@ const char* programUsage() {
          "       puzzle-atlas --headless [--scene NAME] [--seed N] [--script FILE] [--frames N]\n"
          "       puzzle-atlas --screenshot FILE [--size WxH] [the --headless options]\n"
          "       puzzle-atlas --headless --autoplay [--scene NAME] [--seed N]\n"
+         "       puzzle-atlas --headless --monkey [--frames N] [--seed N] [--scene NAME]\n"
          "  common: [--content DIR] [--data-dir DIR] [--order forward|backward|shuffled]\n"
          "  (no mode)       open the game's window; --frames N closes it after N frames\n"
          "  --headless      run without a window, with a fixed time step (see docs/driver.md)\n"
          "  --autoplay      play every board from NAME (default \"Mexico\") to \"Levels\" with\n"
          "                  the pointer; one line per board; exit 0 only if all completed\n"
+         "  --monkey        random taps, drags and clicks for N frames (default 10000), the\n"
+         "                  game's invariants checked every frame; exit 0 if all held\n"
          "  --screenshot F  run as --headless does, then draw the frame and write it to the PNG\n"
          "                  file F (needs a display; Xvfb is enough)\n"
          "  --size WxH      the window or screenshot size in pixels (default 1280x720)\n"
@@ -50,6 +53,8 @@ ParsedOptions parseProgramOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--monkey") {
+      o.monkey = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--scene") {
@@ -102,6 +107,8 @@ ParsedOptions parseProgramOptions(const std::vector<std::string>& args) {
   }
   if (!r.error && o.autoplay && (!o.headless || !o.script.empty()))
     r.error = "--autoplay runs with --headless and without a --script";
+  if (!r.error && o.monkey && (!o.headless || !o.script.empty() || o.autoplay))
+    r.error = "--monkey runs with --headless, without a --script or --autoplay";
   if (!r.error && o.headless && !o.screenshot.empty())
     r.error = "--headless and --screenshot are two modes; give one";
   return r;

@@ -14,6 +14,7 @@ namespace pa {
 struct ProgramOptions {
   bool headless = false;
   bool autoplay = false;  // with --headless: play the whole chain of boards with the pointer
+  bool monkey = false;    // with --headless: random input for --frames, invariants checked
   bool help = false;
   std::string scene;                  // empty: the first scene of the build list
   std::optional<std::uint64_t> seed;  // the shared generator's seed

@@ -28,6 +28,22 @@ describe("the browser's storage gone wrong", () => {
     assert.deepEqual([good.present, good.value], [true, 7], JSON.stringify(good));
   });
 
+  test("a level clear's pair left half-written by a closed page is finished at the next start", async () => {
+    const page = web.watchPage(await (await web.newPhoneContext(browser)).newPage());
+    await web.openGame(page);
+    await page.evaluate(() => {
+      localStorage.setItem("puzzle-atlas/LevelCleared", "6");
+      localStorage.setItem("puzzle-atlas/LevelClearedCount", "2");
+      localStorage.setItem("puzzle-atlas-journal",
+                           JSON.stringify([["puzzle-atlas/LevelCleared", 8], ["puzzle-atlas/LevelClearedCount", 4]]));
+    });
+    await web.openGame(page, {reload: true});
+    const cleared = await web.query(page, "query setting LevelCleared");
+    const count = await web.query(page, "query setting LevelClearedCount");
+    assert.deepEqual([cleared.value, count.value], [8, 4]);
+    assert.equal(await page.evaluate(() => localStorage.getItem("puzzle-atlas-journal")), null);
+  });
+
   test("a storage that refuses writes is reported once, and the game goes on", async () => {
     const context = await web.newPhoneContext(browser);
     await context.addInitScript(() => {

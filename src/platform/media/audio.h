@@ -21,6 +21,9 @@ class AudioClip {
  public:
   // Decodes an Ogg Vorbis (.ogg) or WAV (.wav) file of the content folder; throws ContentError.
   static Asset<AudioClip> load(ContentLoader& content, const std::string& file);
+  // Decodes a sound file's bytes, Ogg Vorbis or WAV by the extension of `file`, which names the
+  // clip and its messages; throws ContentError.
+  static Asset<AudioClip> decode(const std::string& file, const std::string& bytes);
   // A clip from interleaved 16-bit samples (for tests and generated sounds).
   static Asset<AudioClip> fromSamples(std::string name, int sampleRate, int channels,
                                       std::vector<std::int16_t> interleaved);

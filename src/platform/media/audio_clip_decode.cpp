@@ -253,16 +253,20 @@ std::string lowerExtension(const std::filesystem::path& path) {
 
 Asset<AudioClip> AudioClip::load(ContentLoader& content, const std::string& file) {
   const std::filesystem::path path = content.resolve(file, file);
-  const std::string ext = lowerExtension(path);
-  if (ext != ".ogg" && ext != ".wav")
+  if (const std::string ext = lowerExtension(path); ext != ".ogg" && ext != ".wav")
     throw ContentError(file + ": unknown sound file extension \"" + path.extension().string() +
                        "\"; use .ogg (Ogg Vorbis) or .wav");
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec))
     throw ContentError(file + ": no such sound file (" + path.string() + ")");
-  const std::string bytes = content.readText(file, file);
-  if (bytes.empty()) throw ContentError(file + ": the sound file is empty");
+  return decode(file, content.readText(file, file));
+}
 
+Asset<AudioClip> AudioClip::decode(const std::string& file, const std::string& bytes) {
+  const std::string ext = lowerExtension(file);
+  if (ext != ".ogg" && ext != ".wav")
+    throw ContentError(file + ": unknown sound file extension; use .ogg (Ogg Vorbis) or .wav");
+  if (bytes.empty()) throw ContentError(file + ": the sound file is empty");
   Decoded d = ext == ".ogg" ? decodeVorbis(file, bytes) : decodeWav(file, bytes);
   return fromSamples(file, d.sampleRate, d.channels, std::move(d.samples));
 }

@@ -356,7 +356,7 @@ void SqliteSettingsStore::attach() {
     if (opened.status != Status::Ok) opened = openDatabase(file_, Access::ReadSharedIndex);
     if (opened.status != Status::Ok) opened = openDatabase(file_, Access::Immutable);
     if (opened.status != Status::Ok) {
-      tell("Cannot open settings file " + name + ": " + why + kNotKept);
+      tell("Settings file " + name + " " + why + " and cannot be read either" + kNotKept);
       return;
     }
     for (const auto& [key, value] : opened.values) cache_.setInt(key, value);
