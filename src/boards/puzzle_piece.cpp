@@ -18,8 +18,8 @@ void PuzzlePiece::onStart() {
 }
 
 void PuzzlePiece::onFrame() {
+  if (Selected || InRightPosition) return;  // the cheap tests first: most pieces stop here
   if (!(distance(object().position(), RightPosition) < kSnapDistance)) return;
-  if (Selected || InRightPosition) return;
   snap();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_context.h"
+#include "platform/ui/button_hit_test.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_context.h"
 
@@ -33,6 +34,14 @@ ScreenRect UiElement::screenRect() const {
                     parent.min.y + anchor.y * extent.y + offset.y * outer.y};
   const Vec2 half{size.x * std::fabs(own.x) * 0.5f, size.y * std::fabs(own.y) * 0.5f};
   return {centre - half, centre + half};
+}
+
+void Button::onCreate() {
+  if (auto* ui = dynamic_cast<UiContext*>(&context())) ui->buttonHitTest().signIn(*this);
+}
+
+void Button::onDestroy() {
+  if (auto* ui = dynamic_cast<UiContext*>(&context())) ui->buttonHitTest().signOut(*this);
 }
 
 bool Button::click() {
