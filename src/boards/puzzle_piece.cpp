@@ -26,6 +26,7 @@ void PuzzlePiece::onFrame() {
 void PuzzlePiece::snap() {
   object().setPosition(RightPosition);
   InRightPosition = true;
+  endFrameWork();  // a placed piece stays placed: its frame would only return
   if (auto* group = object().getComponent<DrawGroup>()) group->drawOrder = 0;
   object().setLayer(kPlacedPieceLayer);
   if (role_.board) --runtime().classState<BoardCounters>().remainingPieces(*role_.board);

@@ -13,6 +13,12 @@ ObjectRef Component::objectRef() const {
   return owner_->ref();
 }
 
+void Component::endFrameWork() {
+  if (!frameWork_) return;
+  frameWork_ = false;
+  if (owner_) owner_->world().componentStateChanged(*this);
+}
+
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

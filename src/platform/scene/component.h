@@ -63,6 +63,11 @@ class Component {
   // Calls the method registered under `method` now; false (and logged) when there is none.
   bool callMethod(std::string_view method);
 
+ protected:
+  // Says that onFrame has nothing more to do for the rest of this component's life, so the
+  // frame stops calling it.
+  void endFrameWork();
+
  private:
   friend class World;
   GameObject* owner_ = nullptr;
