@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/fast_tree_reader.h"
 #include "platform/scene/registry.h"
 
 namespace pa {
@@ -244,6 +245,11 @@ TemplateRef ContentLoader::loadTemplate(const std::string& file) {
 }
 
 ObjectTree ContentLoader::parseTree(const std::string& textIn, const std::string& file) {
+  if (auto tree = readTreeQuickly(*this, registry_, textIn, file)) return std::move(*tree);
+  return checkTree(textIn, file);
+}
+
+ObjectTree ContentLoader::checkTree(const std::string& textIn, const std::string& file) {
   json doc;
   try {
     doc = json::parse(textIn);
