@@ -212,6 +212,18 @@ std::string ContentLoader::readText(const std::string& file, const std::string& 
   const auto path = resolve(file, context);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ContentError(context + ": cannot read \"" + file + "\" (" + path.string() + ")");
+  // One read into a string of the file's size; a stream copy where the size is not known.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0 && in) {
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), size);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.gcount() == size) return text;
+  }
+  in.clear();
+  in.seekg(0, std::ios::beg);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();

@@ -334,17 +334,25 @@ std::optional<ObjectTree> readTreeQuickly(ContentLoader& loader, const Registry&
   if (text.find("\\u") != std::string::npos) return std::nullopt;
   // A parser per nesting level: a template named in this file is read while its elements
   // are still in use.
-  thread_local std::vector<std::unique_ptr<simdjson::dom::parser>> parsers;
+  // Each level keeps its parser and a padded copy of the text from one file to the next, so
+  // that a load allocates nothing of that size again.
+  struct Reader {
+    simdjson::dom::parser parser;
+    std::vector<char> padded;
+  };
+  thread_local std::vector<std::unique_ptr<Reader>> readers;
   thread_local std::size_t nesting = 0;
-  if (parsers.size() <= nesting) parsers.push_back(std::make_unique<simdjson::dom::parser>());
-  simdjson::dom::parser& parser = *parsers[nesting];
+  if (readers.size() <= nesting) readers.push_back(std::make_unique<Reader>());
+  Reader& reader = *readers[nesting];
   struct Level {
     std::size_t& n;
     explicit Level(std::size_t& count) : n(count) { ++n; }
     ~Level() { --n; }
   } level(nesting);
   element doc;
-  if (parser.parse(text.data(), text.size()).get(doc)) return std::nullopt;
+  reader.padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
+  std::copy(text.begin(), text.end(), reader.padded.begin());
+  if (reader.parser.parse(reader.padded.data(), text.size(), false).get(doc)) return std::nullopt;
   try {
     Builder b{loader, registry, {}, {}, {}, {}, 0};
     b.tree.file = file;
