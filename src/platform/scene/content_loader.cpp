@@ -208,6 +208,10 @@ std::filesystem::path ContentLoader::resolve(const std::string& file,
   return full;
 }
 
+namespace {
+constexpr std::size_t kTextPadding = 64;  // what a vectorised parser may read past the end
+}  // namespace
+
 std::string ContentLoader::readText(const std::string& file, const std::string& context) const {
   const auto path = resolve(file, context);
   std::ifstream in(path, std::ios::binary);
@@ -217,7 +221,10 @@ std::string ContentLoader::readText(const std::string& file, const std::string& 
   const std::streamoff size = in.tellg();
   in.seekg(0, std::ios::beg);
   if (size > 0 && in) {
-    std::string text(static_cast<std::size_t>(size), '\0');
+    std::string text;
+    // Room after the text lets the quick reading parse it where it lies.
+    text.reserve(static_cast<std::size_t>(size) + kTextPadding);
+    text.resize(static_cast<std::size_t>(size));
     in.read(text.data(), size);
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (in.gcount() == size) return text;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -332,27 +331,12 @@ std::optional<ObjectTree> readTreeQuickly(ContentLoader& loader, const Registry&
                                           const std::string& text, const std::string& file) {
   // Escapes are left to the full check, which is strict about lone surrogates.
   if (text.find("\\u") != std::string::npos) return std::nullopt;
-  // A parser per nesting level: a template named in this file is read while its elements
-  // are still in use.
-  // Each level keeps its parser and a padded copy of the text from one file to the next, so
-  // that a load allocates nothing of that size again.
-  struct Reader {
-    simdjson::dom::parser parser;
-    std::vector<char> padded;
-  };
-  thread_local std::vector<std::unique_ptr<Reader>> readers;
-  thread_local std::size_t nesting = 0;
-  if (readers.size() <= nesting) readers.push_back(std::make_unique<Reader>());
-  Reader& reader = *readers[nesting];
-  struct Level {
-    std::size_t& n;
-    explicit Level(std::size_t& count) : n(count) { ++n; }
-    ~Level() { --n; }
-  } level(nesting);
+  // A parser of its own: a template named in this file is read while these elements are still
+  // in use. Its buffers go with the call, so a large file leaves no memory behind.
+  simdjson::dom::parser parser;
   element doc;
-  reader.padded.resize(text.size() + simdjson::SIMDJSON_PADDING);
-  std::copy(text.begin(), text.end(), reader.padded.begin());
-  if (reader.parser.parse(reader.padded.data(), text.size(), false).get(doc)) return std::nullopt;
+  // Text with room after it (as the content loader reads files) is parsed where it lies.
+  if (parser.parse(text).get(doc)) return std::nullopt;
   try {
     Builder b{loader, registry, {}, {}, {}, {}, 0};
     b.tree.file = file;
