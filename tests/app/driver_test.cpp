@@ -35,9 +35,17 @@ query setting levelAt
 click "Canvas/Play button"
 network off
 query links
+drag "Pieces/Piece 1" to home in 10
+drag Pieces/P2 to screen 3 4 in 2
 )");
   ASSERT_FALSE(r.error) << *r.error;
-  ASSERT_EQ(r.commands.size(), 16u);
+  ASSERT_EQ(r.commands.size(), 18u);
+  EXPECT_EQ(r.commands[6].count, 1);
+  EXPECT_TRUE(r.commands[16].toHome);
+  EXPECT_EQ(r.commands[16].count, 10);
+  EXPECT_TRUE(r.commands[17].point.screen);
+  EXPECT_EQ(r.commands[17].point.at, (Vec2{3, 4}));
+  EXPECT_EQ(r.commands[17].count, 2);
   EXPECT_EQ(r.commands[14].kind, Command::Kind::Network);
   EXPECT_EQ(r.commands[14].what, "off");
   EXPECT_EQ(r.commands[15].what, "links");
@@ -61,8 +69,9 @@ TEST(DriverScript, RefusesFaultyLinesWithTheirNumber) {
   };
   for (Case c : {Case{"frames -1", "line 1"}, Case{"frames 1\nfly 1 2", "line 2: unknown command"},
                  Case{"down 1", "line 1"}, Case{"down 1 x", "line 1"}, Case{"up now", "line 1"},
-                 Case{"drag P to", "line 1"}, Case{"query counter", "line 1"},
-                 Case{"query weather", "line 1"}}) {
+                 Case{"drag P to", "line 1"}, Case{"drag P to home in 0", "line 1"},
+                 Case{"drag P to home in x", "line 1"}, Case{"drag P to in 3", "line 1"},
+                 Case{"query counter", "line 1"}, Case{"query weather", "line 1"}}) {
     SCOPED_TRACE(c.text);
     const auto r = parseScript(c.text);
     ASSERT_TRUE(r.error);
@@ -119,6 +128,31 @@ TEST(HeadlessDriver, PlaysTheSampleBoardToItsCompletionObjects) {
   EXPECT_EQ(answers[2]["InRightPosition"], true);
   EXPECT_EQ(answers[2]["layer"], 2);
   EXPECT_EQ(answers[2]["drawOrder"], 0);
+}
+
+// A drag in steps presses, moves a frame a step and lets go: N + 2 frames; the piece then
+// snaps home.
+TEST(HeadlessDriver, DragInStepsTakesAFrameAStepAndLandsOnTheTarget) {
+  test::TestGame game;
+  game.addSceneText("one", R"({"objects": [
+    {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "orthographicSize": 5}]},
+    {"name": "Board", "components": [{"type": "PolandDragAndDrop"}]},
+    {"name": "Pieces", "children": [{"name": "P", "tag": "Puzzle", "position": [-6, 2, 0],
+      "components": [{"type": "PolygonCollider2D", "paths": [[[-0.3, -0.3], [0.3, -0.3],
+                       [0.3, 0.3], [-0.3, 0.3]]]}, {"type": "PolandpiecesScript"}]}]}
+  ]})");
+  Runtime& rt = game.runtime();
+  ASSERT_TRUE(rt.loadSceneNow("one"));
+  std::ostringstream out;
+  HeadlessDriver driver(rt, out);
+  const auto parsed =
+      parseScript("frames 1\ndrag Pieces/P to home in 10\nframes 1\nquery object Pieces/P\n");
+  ASSERT_FALSE(parsed.error);
+  EXPECT_FALSE(driver.run(parsed.commands));
+  const json answer = json::parse(out.str());
+  EXPECT_EQ(answer["frame"], 14);  // 1, then 12 for the drag, then 1 for the snap
+  EXPECT_EQ(answer["InRightPosition"], true);
 }
 
 TEST(HeadlessDriver, LogLinesAndErrorsArePrintedAsTheyHappen) {
