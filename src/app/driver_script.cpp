@@ -78,11 +78,18 @@ ParseResult parseScript(const std::string& text) {
       ok = w.size() == 1;
     } else if (verb == "drag") {
       c.kind = Command::Kind::Drag;
-      ok = w.size() >= 3 && w[2] == "to";
+      c.count = 1;
+      auto args = w;
+      // "... in N": the move is made in N equal steps, a frame each.
+      if (args.size() >= 5 && args[args.size() - 2] == "in") {
+        ok = toInt(args.back(), c.count) && c.count >= 1;
+        args.resize(args.size() - 2);
+      }
+      ok = ok && args.size() >= 3 && args[2] == "to";
       if (ok) {
-        c.path = w[1];
-        c.toHome = w.size() == 4 && w[3] == "home";
-        ok = c.toHome || point(w, 3, c.point);
+        c.path = args[1];
+        c.toHome = args.size() == 4 && args[3] == "home";
+        ok = c.toHome || point(args, 3, c.point);
       }
     } else if (verb == "click") {
       c.kind = Command::Kind::Click;

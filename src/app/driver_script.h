@@ -25,7 +25,7 @@ struct Command {
     Move,     // move to `point`, one frame
     Up,       // release, one frame
     Tap,      // press and release in one frame at `point`
-    Drag,     // press on object `path`, move to `point` (or its home), release
+    Drag,     // press on object `path`, move to `point` (or its home) in `count` steps, release
     Click,    // click the button on object `path`, one frame
     Query,    // print `what` about `path`
     Network,  // set the device's reachability: `what` is "on" or "off"

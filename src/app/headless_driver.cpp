@@ -110,11 +110,16 @@ std::optional<int> HeadlessDriver::run(const std::vector<Command>& commands) {
         // The object comes to the top of whatever lies there (as though uncovered), so that the
         // press takes it.
         rt_.world().raise(*o);
-        rt_.input().pointerDown(rt_.worldToScreen(o->position()));
+        const Vec2 from = rt_.worldToScreen(o->position());
+        const Vec2 to = c.toHome || !c.point.screen ? rt_.worldToScreen(target) : c.point.at;
+        rt_.input().pointerDown(from);
         running = step();
-        rt_.input().pointerMove(c.toHome || !c.point.screen ? rt_.worldToScreen(target)
-                                                            : c.point.at);
-        running = running && step();
+        for (int k = 1; k <= c.count; ++k) {
+          // The last step lands exactly on the target.
+          const float t = float(k) / float(c.count);
+          rt_.input().pointerMove(k == c.count ? to : from + (to - from) * t);
+          running = running && step();
+        }
         rt_.input().pointerUp();
         running = running && step();
         break;

@@ -18,14 +18,15 @@ void PuzzlePiece::onStart() {
 }
 
 void PuzzlePiece::onFrame() {
+  if (Selected || InRightPosition) return;  // the cheap tests first: most pieces stop here
   if (!(distance(object().position(), RightPosition) < kSnapDistance)) return;
-  if (Selected || InRightPosition) return;
   snap();
 }
 
 void PuzzlePiece::snap() {
   object().setPosition(RightPosition);
   InRightPosition = true;
+  endFrameWork();  // a placed piece stays placed: its frame would only return
   if (auto* group = object().getComponent<DrawGroup>()) group->drawOrder = 0;
   object().setLayer(kPlacedPieceLayer);
   if (role_.board) --runtime().classState<BoardCounters>().remainingPieces(*role_.board);

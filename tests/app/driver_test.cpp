@@ -36,11 +36,19 @@ click "Canvas/Play button"
 network off
 query links
 key escape
+drag "Pieces/Piece 1" to home in 10
+drag Pieces/P2 to screen 3 4 in 2
 )");
   ASSERT_FALSE(r.error) << *r.error;
-  ASSERT_EQ(r.commands.size(), 17u);
+  ASSERT_EQ(r.commands.size(), 19u);
   EXPECT_EQ(r.commands[16].kind, Command::Kind::Key);
   EXPECT_EQ(r.commands[16].what, "escape");
+  EXPECT_EQ(r.commands[6].count, 1);
+  EXPECT_TRUE(r.commands[17].toHome);
+  EXPECT_EQ(r.commands[17].count, 10);
+  EXPECT_TRUE(r.commands[18].point.screen);
+  EXPECT_EQ(r.commands[18].point.at, (Vec2{3, 4}));
+  EXPECT_EQ(r.commands[18].count, 2);
   EXPECT_EQ(r.commands[14].kind, Command::Kind::Network);
   EXPECT_EQ(r.commands[14].what, "off");
   EXPECT_EQ(r.commands[15].what, "links");
@@ -62,11 +70,12 @@ TEST(DriverScript, RefusesFaultyLinesWithTheirNumber) {
     const char* text;
     const char* error;
   };
-  for (Case c :
-       {Case{"frames -1", "line 1"}, Case{"frames 1\nfly 1 2", "line 2: unknown command"},
-        Case{"down 1", "line 1"}, Case{"down 1 x", "line 1"}, Case{"up now", "line 1"},
-        Case{"drag P to", "line 1"}, Case{"query counter", "line 1"},
-        Case{"query weather", "line 1"}, Case{"key", "line 1"}, Case{"key space", "line 1"}}) {
+  for (Case c : {Case{"frames -1", "line 1"}, Case{"frames 1\nfly 1 2", "line 2: unknown command"},
+                 Case{"down 1", "line 1"}, Case{"down 1 x", "line 1"}, Case{"up now", "line 1"},
+                 Case{"drag P to", "line 1"}, Case{"drag P to home in 0", "line 1"},
+                 Case{"drag P to home in x", "line 1"}, Case{"drag P to in 3", "line 1"},
+                 Case{"query counter", "line 1"}, Case{"query weather", "line 1"},
+                 Case{"key", "line 1"}, Case{"key space", "line 1"}}) {
     SCOPED_TRACE(c.text);
     const auto r = parseScript(c.text);
     ASSERT_TRUE(r.error);
@@ -159,6 +168,31 @@ TEST(HeadlessDriver, EscapeGoesBackOneScreenAndStaysOnTheMenu) {
     }
     EXPECT_EQ(scenes, c.after) << out.str();
   }
+}
+
+// A drag in steps presses, moves a frame a step and lets go: N + 2 frames; the piece then
+// snaps home.
+TEST(HeadlessDriver, DragInStepsTakesAFrameAStepAndLandsOnTheTarget) {
+  test::TestGame game;
+  game.addSceneText("one", R"({"objects": [
+    {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "orthographicSize": 5}]},
+    {"name": "Board", "components": [{"type": "PolandDragAndDrop"}]},
+    {"name": "Pieces", "children": [{"name": "P", "tag": "Puzzle", "position": [-6, 2, 0],
+      "components": [{"type": "PolygonCollider2D", "paths": [[[-0.3, -0.3], [0.3, -0.3],
+                       [0.3, 0.3], [-0.3, 0.3]]]}, {"type": "PolandpiecesScript"}]}]}
+  ]})");
+  Runtime& rt = game.runtime();
+  ASSERT_TRUE(rt.loadSceneNow("one"));
+  std::ostringstream out;
+  HeadlessDriver driver(rt, out);
+  const auto parsed =
+      parseScript("frames 1\ndrag Pieces/P to home in 10\nframes 1\nquery object Pieces/P\n");
+  ASSERT_FALSE(parsed.error);
+  EXPECT_FALSE(driver.run(parsed.commands));
+  const json answer = json::parse(out.str());
+  EXPECT_EQ(answer["frame"], 14);  // 1, then 12 for the drag, then 1 for the snap
+  EXPECT_EQ(answer["InRightPosition"], true);
 }
 
 TEST(HeadlessDriver, LogLinesAndErrorsArePrintedAsTheyHappen) {

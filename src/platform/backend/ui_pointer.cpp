@@ -37,7 +37,7 @@ void UiPointer::update(Runtime& runtime) {
   const PointerState& p = runtime.input().pointer();
   World& world = runtime.world();
   if (p.wentDown) {
-    Button* b = topmostUnder<Button>(runtime, p.position);
+    Button* b = runtime.buttonHitTest().topmostAt(p.position, false);
     button_ = b && b->interactable ? b->objectRef() : ObjectRef{};
     Scrollbar* s = b ? nullptr : topmostUnder<Scrollbar>(runtime, p.position);
     scrollbar_ = s ? s->objectRef() : ObjectRef{};

@@ -150,6 +150,7 @@ std::vector<ObjectRef> Runtime::build(const ObjectTree& tree, ObjectRef parent) 
     o.setTag(d.tag);
     o.setLayer(d.layer);
     o.activeSelf_ = d.active;
+    o.activeInHierarchy_ = o.activeInHierarchy_ && d.active;  // it has no children yet
     o.setLocalPosition(d.position);
     o.setLocalRotation(d.rotation);
     o.setLocalScale(d.scale);
@@ -253,14 +254,7 @@ void Runtime::deliverClicks() {
 
   // A click is a press and a release on the same button; the topmost (latest) one wins.
   const PointerState& p = input_.pointer();
-  auto buttonUnderPointer = [&]() -> Button* {
-    Button* hit = nullptr;
-    for (Component* c : world_.activeComponents())
-      if (auto* b = dynamic_cast<Button*>(c);
-          b && b->interactable && b->screenRect().contains(p.position))
-        hit = b;
-    return hit;
-  };
+  auto buttonUnderPointer = [&] { return buttons_.topmostAt(p.position, true); };
   if (p.wentDown) {
     Button* b = buttonUnderPointer();
     pressedButton_ = b ? b->objectRef() : ObjectRef{};

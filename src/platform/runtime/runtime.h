@@ -49,6 +49,7 @@
 #include "platform/scene/scene_context.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/button_hit_test.h"
 #include "platform/ui/input.h"
 #include "platform/ui/ui_context.h"
 
@@ -118,6 +119,7 @@ class Runtime final : public SceneContext,
   void setBuildList(BuildList list) { buildList_ = std::move(list); }
   void loadScene(std::string_view name) override;
   void loadScene(int buildIndex);
+  ButtonHitTest& buttonHitTest() override { return buttons_; }
   // Loads at once (for start-up); false, with the reason logged, if it failed.
   bool loadSceneNow(std::string_view name);
   int activeSceneBuildIndex() const { return activeIndex_; }
@@ -186,6 +188,7 @@ class Runtime final : public SceneContext,
   std::unique_ptr<Clock> clock_;
   SharedRandom random_;
   Input input_;
+  ButtonHitTest buttons_;
   AudioSystem audio_;
   ContentLoader content_;
   BuildList buildList_;

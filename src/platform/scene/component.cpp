@@ -5,11 +5,24 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/routine_scheduler.h"
 #include "platform/scene/scene_context.h"
+#include "platform/scene/world.h"
 
 namespace pa {
 
 ObjectRef Component::objectRef() const {
   return owner_->ref();
+}
+
+void Component::endFrameWork() {
+  if (!frameWork_) return;
+  frameWork_ = false;
+  if (owner_) owner_->world().componentStateChanged(*this);
+}
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (owner_) owner_->world().componentStateChanged(*this);
 }
 
 void Component::startRoutine(Routine routine) {

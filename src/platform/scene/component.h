@@ -26,7 +26,9 @@ class Component {
 
   virtual void onCreate() {}
   virtual void onStart() {}
-  virtual void onFrame() {}
+  // A component without frame work leaves this one alone; the world stops calling it once it
+  // has seen this default run.
+  virtual void onFrame() { frameWork_ = false; }
   // When its object is destroyed (also by a scene load), if it was ever created.
   virtual void onDestroy() {}
   // When a 3D collider of `other` enters a trigger on this component's object.
@@ -50,7 +52,7 @@ class Component {
   }
 
   bool enabled() const { return enabled_; }
-  void setEnabled(bool enabled) { enabled_ = enabled; }
+  void setEnabled(bool enabled);
   bool created() const { return created_; }
   bool started() const { return started_; }
 
@@ -60,6 +62,11 @@ class Component {
   void invokeLater(std::string_view method, float seconds);
   // Calls the method registered under `method` now; false (and logged) when there is none.
   bool callMethod(std::string_view method);
+
+ protected:
+  // Says that onFrame has nothing more to do for the rest of this component's life, so the
+  // frame stops calling it.
+  void endFrameWork();
 
  private:
   friend class World;
@@ -72,6 +79,9 @@ class Component {
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
+  bool frameWork_ = true;     // until the default onFrame has run once
+  bool inFrameList_ = false;  // it belongs in the world's frame list
+  bool frameListed_ = false;  // it is in the list (perhaps waiting to leave)
 };
 
 }  // namespace pa

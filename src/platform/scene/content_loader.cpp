@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/content_json.h"
+#include "platform/scene/fast_tree_reader.h"
 #include "platform/scene/registry.h"
 
 namespace pa {
@@ -234,10 +235,29 @@ std::filesystem::path ContentLoader::resolve(const std::string& file,
   return full;
 }
 
+namespace {
+constexpr std::size_t kTextPadding = 64;  // what a vectorised parser may read past the end
+}  // namespace
+
 std::string ContentLoader::readText(const std::string& file, const std::string& context) const {
   const auto path = resolve(file, context);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ContentError(context + ": cannot read \"" + file + "\" (" + path.string() + ")");
+  // One read into a string of the file's size; a stream copy where the size is not known.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0 && in) {
+    std::string text;
+    // Room after the text lets the quick reading parse it where it lies.
+    text.reserve(static_cast<std::size_t>(size) + kTextPadding);
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), size);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.gcount() == size) return text;
+  }
+  in.clear();
+  in.seekg(0, std::ios::beg);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
@@ -271,6 +291,11 @@ TemplateRef ContentLoader::loadTemplate(const std::string& file) {
 }
 
 ObjectTree ContentLoader::parseTree(const std::string& textIn, const std::string& file) {
+  if (auto tree = readTreeQuickly(*this, registry_, textIn, file)) return std::move(*tree);
+  return checkTree(textIn, file);
+}
+
+ObjectTree ContentLoader::checkTree(const std::string& textIn, const std::string& file) {
   return parseJson(parseContentJson(textIn, file), file);
 }
 

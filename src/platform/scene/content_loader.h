@@ -48,8 +48,11 @@ class ContentLoader {
     return asset;
   }
 
-  // Checks a tree given as JSON text; `file` names it in messages.
+  // Checks a tree given as JSON text; `file` names it in messages. A well-formed file is read
+  // quickly (fast_tree_reader.h); any other goes to checkTree, which names its fault.
   ObjectTree parseTree(const std::string& text, const std::string& file);
+  // The full check alone, through a JSON document.
+  ObjectTree checkTree(const std::string& text, const std::string& file);
 
   // Resolves a content-relative name to a path inside the content folder; throws when the
   // name is absolute or climbs out of the folder.

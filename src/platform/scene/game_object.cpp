@@ -10,12 +10,6 @@ void GameObject::setLayer(int layer) {
   if (colliderCount_ > 0) world_->markPhysicsDirty(*this);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->world_->resolve(o->parent_))
-    if (!o->activeSelf_) return false;
-  return !destroyed_;
-}
-
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -41,6 +35,7 @@ Component* GameObject::componentByClass(std::string_view className) const {
 
 void GameObject::transformChanged() {
   raisedAt_ = world_->nextRaise();
+  worldStale_ = kAllStale;
   if (colliderCount_ > 0) world_->markPhysicsDirty(*this);
   for (ObjectRef c : children_)
     if (GameObject* o = world_->resolve(c)) o->transformChanged();
@@ -66,8 +61,12 @@ Vec3 GameObject::localToWorld(Vec3 local) const {
 }
 
 Vec3 GameObject::position() const {
-  GameObject* parent = world_->resolve(parent_);
-  return parent ? parent->localToWorld(localPosition_) : localPosition_;
+  if (worldStale_ & kPositionStale) {
+    GameObject* parent = world_->resolve(parent_);
+    worldPosition_ = parent ? parent->localToWorld(localPosition_) : localPosition_;
+    worldStale_ &= ~kPositionStale;
+  }
+  return worldPosition_;
 }
 
 void GameObject::setPosition(Vec3 world) {
@@ -81,8 +80,12 @@ void GameObject::setPosition(Vec3 world) {
 }
 
 Quat GameObject::rotation() const {
-  GameObject* parent = world_->resolve(parent_);
-  return parent ? parent->rotation() * localRotation_ : localRotation_;
+  if (worldStale_ & kRotationStale) {
+    GameObject* parent = world_->resolve(parent_);
+    worldRotation_ = parent ? parent->rotation() * localRotation_ : localRotation_;
+    worldStale_ &= ~kRotationStale;
+  }
+  return worldRotation_;
 }
 
 void GameObject::setRotation(Quat world) {
@@ -91,8 +94,12 @@ void GameObject::setRotation(Quat world) {
 }
 
 Vec3 GameObject::lossyScale() const {
-  GameObject* parent = world_->resolve(parent_);
-  return parent ? scaled(parent->lossyScale(), localScale_) : localScale_;
+  if (worldStale_ & kScaleStale) {
+    GameObject* parent = world_->resolve(parent_);
+    worldScale_ = parent ? scaled(parent->lossyScale(), localScale_) : localScale_;
+    worldStale_ &= ~kScaleStale;
+  }
+  return worldScale_;
 }
 
 }  // namespace pa

@@ -1,8 +1,8 @@
 // A scene object: name, tag, layer, active flag, transform, children and components.
 //
-// Positions are kept local to the parent; world values are composed on request, so moving a
-// parent moves its children. Objects are owned by the World; hold an ObjectRef, not a pointer,
-// across frames.
+// Positions are kept local to the parent; world values are composed on request and kept until
+// the object or an ancestor moves, so moving a parent moves its children. Objects are owned by the
+// World; hold an ObjectRef, not a pointer, across frames.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,8 @@ class GameObject {
   void setLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept up to date as the object or an ancestor is shown or hidden.
+  bool activeInHierarchy() const { return activeInHierarchy_ && !destroyed_; }
   // Showing an object creates the components of it and its children that were never active.
   void setActive(bool active);
 
@@ -91,6 +92,7 @@ class GameObject {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool kept_ = false;
   bool destroyed_ = false;
   ObjectRef parent_;
@@ -102,6 +104,12 @@ class GameObject {
   int colliderCount_ = 0;
   bool physicsDirty_ = false;
   std::uint64_t raisedAt_ = 0;
+  // World values as last composed; a bit per value says it must be composed again.
+  enum : unsigned char { kPositionStale = 1, kRotationStale = 2, kScaleStale = 4, kAllStale = 7 };
+  mutable unsigned char worldStale_ = kAllStale;
+  mutable Vec3 worldPosition_;
+  mutable Quat worldRotation_;
+  mutable Vec3 worldScale_;
 };
 
 }  // namespace pa

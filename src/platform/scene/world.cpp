@@ -35,6 +35,7 @@ GameObject& World::createObject(std::string name, ObjectRef parent) {
   ++liveCount_;
   if (GameObject* p = resolve(parent)) {
     o.parent_ = p->ref();
+    o.activeInHierarchy_ = p->activeInHierarchy_;
     p->children_.push_back(o.ref());
   } else {
     rootOrder_.push_back(o.ref());
@@ -76,6 +77,8 @@ void World::createPending(GameObject& root) {
     Component& c = *root.components_[i];
     if (c.created_) continue;
     c.created_ = true;
+    startQueue_.push_back(&c);
+    startQueueChanged_ = true;
     c.onCreate();
     if (root.destroyed_) return;
   }
@@ -84,8 +87,59 @@ void World::createPending(GameObject& root) {
 }
 
 void World::activationChanged(GameObject& object) {
+  const GameObject* parent = resolve(object.parent_);
+  refreshActive(object, parent ? parent->activeInHierarchy_ : true);
   object.transformChanged();  // physics re-reads whether its colliders take part
   createPending(object);
+}
+
+void World::refreshActive(GameObject& object, bool parentActive) {
+  const bool active = parentActive && object.activeSelf_;
+  if (object.activeInHierarchy_ == active) return;
+  object.activeInHierarchy_ = active;
+  if (active) startQueueChanged_ = true;
+  for (auto& c : object.components_) refreshFrameEntry(*c);
+  for (ObjectRef r : object.children_)
+    if (GameObject* child = resolve(r)) refreshActive(*child, active);
+}
+
+void World::componentStateChanged(Component& component) {
+  if (component.enabled_) startQueueChanged_ = true;
+  refreshFrameEntry(component);
+}
+
+bool World::live(const Component& c) {
+  return c.created_ && c.enabled_ && !c.owner_->destroyed_ && c.owner_->activeInHierarchy();
+}
+
+void World::refreshFrameEntry(Component& c) {
+  const bool wanted = c.started_ && c.frameWork_ && live(c);
+  if (wanted == c.inFrameList_) return;
+  c.inFrameList_ = wanted;
+  if (!wanted) {
+    frameListStale_ = true;
+    return;
+  }
+  if (c.frameListed_) return;  // left and came back before the list was tidied
+  c.frameListed_ = true;
+  if (!frameList_.empty() && frameList_.back()->serial_ > c.serial_) frameListUnsorted_ = true;
+  frameList_.push_back(&c);
+}
+
+void World::tidyFrameList() {
+  if (frameListStale_) {
+    std::erase_if(frameList_, [](Component* c) {
+      if (c->inFrameList_) return false;
+      c->frameListed_ = false;
+      return true;
+    });
+    frameListStale_ = false;
+  }
+  if (frameListUnsorted_) {
+    std::sort(frameList_.begin(), frameList_.end(),
+              [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    frameListUnsorted_ = false;
+  }
 }
 
 void World::setParent(GameObject& child, ObjectRef parent) {
@@ -96,13 +150,16 @@ void World::setParent(GameObject& child, ObjectRef parent) {
   } else {
     std::erase(rootOrder_, child.ref());
   }
-  if (GameObject* p = resolve(parent)) {
+  GameObject* p = resolve(parent);
+  if (p) {
     child.parent_ = p->ref();
     p->children_.push_back(child.ref());
   } else {
     child.parent_ = {};
     rootOrder_.push_back(child.ref());
   }
+  child.transformChanged();
+  refreshActive(child, p ? p->activeInHierarchy_ : true);
   child.setPosition(worldPos);
   child.setRotation(worldRot);
 }
@@ -122,8 +179,10 @@ void World::destroyRecursive(GameObject& object) {
   for (ObjectRef c : object.children_)
     if (GameObject* child = resolve(c)) destroyRecursive(*child);
   object.destroyed_ = true;
-  for (auto& c : object.components_)
+  for (auto& c : object.components_) {
+    refreshFrameEntry(*c);
     if (c->created_) c->onDestroy();
+  }
   context_.objectDestroyed(object);
   Slot& slot = slots_[object.ref().index];
   graveyard_.push_back(std::move(slot.object));
@@ -180,34 +239,42 @@ std::vector<Component*> World::liveComponents() const {
   std::vector<Component*> out;
   out.reserve(components_.size());
   for (Component* c : components_)
-    if (c->created_ && c->enabled_ && !c->owner_->destroyed_ && c->owner_->activeInHierarchy())
-      out.push_back(c);
+    if (live(*c)) out.push_back(c);
   return out;
 }
 
 void World::startPending() {
   // Starting may create further objects whose components must start before their first frame.
-  bool again = true;
-  while (again) {
-    again = false;
-    for (Component* c : liveComponents()) {
+  // Each round starts, in creation order, the waiting components that are live as it begins.
+  while (startQueueChanged_) {
+    startQueueChanged_ = false;
+    batch_.clear();
+    for (Component* c : startQueue_)
+      if (!c->started_ && live(*c)) batch_.push_back(c);
+    if (batch_.empty()) break;
+    std::sort(batch_.begin(), batch_.end(),
+              [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    for (Component* c : batch_) {
       if (c->started_ || c->owner_->destroyed_) continue;
       c->started_ = true;
+      refreshFrameEntry(*c);
       c->onStart();
-      again = true;
     }
+    std::erase_if(startQueue_, [](const Component* c) { return c->started_; });
+    startQueueChanged_ = true;  // look again for what the starts made ready
   }
 }
 
 void World::runFrame() {
-  std::vector<Component*> list = liveComponents();
-  std::erase_if(list, [](Component* c) { return !c->started_; });
-  if (order_ == FrameOrder::Backward) std::reverse(list.begin(), list.end());
-  if (order_ == FrameOrder::Shuffled) std::shuffle(list.begin(), list.end(), shuffle_);
-  for (Component* c : list) {
+  tidyFrameList();
+  batch_.assign(frameList_.begin(), frameList_.end());
+  if (order_ == FrameOrder::Backward) std::reverse(batch_.begin(), batch_.end());
+  if (order_ == FrameOrder::Shuffled) std::shuffle(batch_.begin(), batch_.end(), shuffle_);
+  for (Component* c : batch_) {
     // Skip what an earlier component destroyed, disabled or hid in this frame.
     if (c->owner_->destroyed_ || !c->enabled_ || !c->owner_->activeInHierarchy()) continue;
     c->onFrame();
+    if (!c->frameWork_) refreshFrameEntry(*c);
   }
 }
 
@@ -218,7 +285,10 @@ void World::setFrameOrder(FrameOrder order, std::uint64_t shuffleSeed) {
 
 void World::collectGarbage() {
   if (graveyard_.empty()) return;
-  std::erase_if(components_, [](Component* c) { return c->owner_->destroyed_; });
+  auto gone = [](const Component* c) { return c->owner_->destroyed_; };
+  std::erase_if(components_, gone);
+  std::erase_if(startQueue_, gone);
+  tidyFrameList();
   graveyard_.clear();
 }
 

@@ -61,6 +61,8 @@ class World {
 
   // Created, enabled components of active objects, in creation order.
   std::vector<Component*> activeComponents() const { return liveComponents(); }
+  // Called as a component is enabled or disabled, so the frame's lists follow.
+  void componentStateChanged(Component& component);
 
   // The frame's entry points, in the configured order.
   void startPending();
@@ -84,8 +86,14 @@ class World {
  private:
   friend class GameObject;
   void activationChanged(GameObject& object);
+  // Recomputes the cached activeInHierarchy of `object` and its descendants.
+  void refreshActive(GameObject& object, bool parentActive);
   void destroyRecursive(GameObject& object);
   std::vector<Component*> liveComponents() const;
+  static bool live(const Component& c);
+  // Puts a started component into the frame list, or takes it out, as its state says.
+  void refreshFrameEntry(Component& c);
+  void tidyFrameList();
 
   struct Slot {
     std::unique_ptr<GameObject> object;
@@ -96,6 +104,14 @@ class World {
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<Component*> components_;  // creation order; destroyed ones leave at collection
+  // Created components that have not started yet; they start once they are live.
+  std::vector<Component*> startQueue_;
+  bool startQueueChanged_ = false;  // something may have become ready to start
+  // Started, live components with frame work; kept in creation order before each frame.
+  std::vector<Component*> frameList_;
+  bool frameListUnsorted_ = false;
+  bool frameListStale_ = false;    // some entries wait to leave
+  std::vector<Component*> batch_;  // the frame's snapshot of a list
   std::vector<ObjectRef> rootOrder_;
   std::vector<ObjectRef> physicsDirty_;
   std::uint64_t nextSerial_ = 1;

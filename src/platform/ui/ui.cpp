@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/scene_context.h"
+#include "platform/ui/button_hit_test.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_context.h"
@@ -47,6 +48,14 @@ ScreenRect UiElement::screenRect() const {
 
 float UiElement::uiScale() const {
   return interfaceScale(context());
+}
+
+void Button::onCreate() {
+  if (auto* ui = dynamic_cast<UiContext*>(&context())) ui->buttonHitTest().signIn(*this);
+}
+
+void Button::onDestroy() {
+  if (auto* ui = dynamic_cast<UiContext*>(&context())) ui->buttonHitTest().signOut(*this);
 }
 
 bool Button::click() {

@@ -62,6 +62,9 @@ class Button : public UiElement {
   bool interactable = true;
   BoundEvent onClick;
 
+  void onCreate() override;
+  void onDestroy() override;
+
   // Adds a handler from code; it runs after the designer-bound calls.
   void addListener(std::function<void()> handler) { listeners_.push_back(std::move(handler)); }
   void removeAllListeners() { listeners_.clear(); }

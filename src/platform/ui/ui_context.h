@@ -10,6 +10,7 @@
 
 namespace pa {
 
+class ButtonHitTest;
 class Input;
 
 class UiContext {
@@ -18,6 +19,8 @@ class UiContext {
   virtual Input& input() = 0;
   // Loads the scene of that name at the start of the next frame.
   virtual void loadScene(std::string_view name) = 0;
+  // Where buttons sign in to be found under the pointer.
+  virtual ButtonHitTest& buttonHitTest() = 0;
 
  protected:
   ~UiContext() = default;

@@ -85,6 +85,46 @@ TEST_F(UiPhysics, PressAndReleaseOnTheSameButtonIsAClick) {
   EXPECT_EQ(calls_, (std::vector<std::string>{"hit 4", "hit"}));
 }
 
+// Two buttons over the same spot: the later one is on top while it is live; hiding,
+// disabling or destroying it lets the press through to the one below, and a button made by a
+// template copy takes part like one from the scene.
+TEST_F(UiPhysics, PressGoesToTheTopmostLiveButton) {
+  game_.addSceneText("stack", R"({"objects": [
+    {"name": "Logic", "components": [{"type": "Target"}]},
+    {"name": "Low", "components": [{"type": "Button",
+      "onClick": [{"target": "Logic", "component": "Target", "method": "hitWith", "argument": 1}]}]},
+    {"name": "High", "components": [{"type": "Button",
+      "onClick": [{"target": "Logic", "component": "Target", "method": "hitWith", "argument": 2}]}]}
+  ]})");
+  ASSERT_TRUE(rt().loadSceneNow("stack"));
+  auto clickCentre = [&] {
+    calls_.clear();
+    rt().input().pointerDown({640, 360});
+    rt().frame();
+    rt().input().pointerUp();
+    rt().frame();
+    return calls_;
+  };
+  using Calls = std::vector<std::string>;
+  EXPECT_EQ(clickCentre(), Calls{"hit 2"});
+  obj("High").setActive(false);
+  EXPECT_EQ(clickCentre(), Calls{"hit 1"});
+  obj("High").setActive(true);
+  obj("High").getComponent<Button>()->setEnabled(false);
+  EXPECT_EQ(clickCentre(), Calls{"hit 1"});
+  obj("High").getComponent<Button>()->setEnabled(true);
+  EXPECT_EQ(clickCentre(), Calls{"hit 2"});
+  rt().world().destroy(obj("High").ref());
+  EXPECT_EQ(clickCentre(), Calls{"hit 1"});
+  // Not interactable: looked through, not swallowing the press.
+  GameObject& top = rt().world().createObject("Top");
+  auto& b =
+      static_cast<Button&>(rt().world().addComponent(top, std::make_unique<Button>(), "Button"));
+  b.interactable = false;
+  rt().world().createPending(top);
+  EXPECT_EQ(clickCentre(), Calls{"hit 1"});
+}
+
 TEST_F(UiPhysics, BoundCallsAreCheckedWhenTheSceneLoads) {
   struct Case {
     const char* call;

@@ -165,6 +165,89 @@ TEST_F(WorldTest, ComponentIsFoundOnTheObjectOrAmongItsDescendants) {
   EXPECT_EQ(leaf.path(), "root/mid/leaf");
 }
 
+// Which components a frame runs follows every change of state: enabling, hiding an
+// ancestor, moving under a hidden or a shown parent, destroying; one enabled only later starts
+// then, before its first frame.
+TEST_F(WorldTest, FrameRunsTheLiveComponentsAsTheirStateChanges) {
+  GameObject& shown = world().createObject("shown");
+  GameObject& hidden = world().createObject("hidden");
+  hidden.setActive(false);
+  GameObject& a = world().createObject("a", shown.ref());
+  GameObject& b = world().createObject("b");
+  Recorder& ra = recorder(a, "a");
+  Recorder& rb = recorder(b, "b");
+  rb.setEnabled(false);
+  world().createPending(shown);
+  world().createPending(b);
+  rt().frame();
+  auto frame = [&] {
+    journal_.entries.clear();
+    rt().frame();
+    return journal_.entries;
+  };
+  using Entries = std::vector<std::string>;
+  EXPECT_EQ(frame(), Entries{"frame a"});
+  rb.setEnabled(true);
+  EXPECT_EQ(frame(), (Entries{"start b", "frame a", "frame b"}));
+  ra.setEnabled(false);
+  EXPECT_EQ(frame(), Entries{"frame b"});
+  ra.setEnabled(true);
+  shown.setActive(false);
+  EXPECT_FALSE(a.activeInHierarchy());
+  EXPECT_EQ(frame(), Entries{"frame b"});
+  world().setParent(a, hidden.ref());
+  shown.setActive(true);
+  EXPECT_FALSE(a.activeInHierarchy());
+  EXPECT_EQ(frame(), Entries{"frame b"});
+  world().setParent(a, shown.ref());
+  EXPECT_TRUE(a.activeInHierarchy());
+  EXPECT_EQ(frame(), (Entries{"frame a", "frame b"}));
+  world().destroy(b.ref());
+  EXPECT_EQ(frame(), Entries{"frame a"});
+  // Disabled and enabled again within one frame's gap: it runs once, not twice.
+  ra.setEnabled(false);
+  ra.setEnabled(true);
+  EXPECT_EQ(frame(), Entries{"frame a"});
+}
+
+// Components start in creation order, whatever order they were created in.
+TEST_F(WorldTest, ComponentsStartInTheOrderTheyWereAdded) {
+  GameObject& first = world().createObject("first");
+  GameObject& second = world().createObject("second");
+  recorder(first, "1");
+  recorder(second, "2");
+  world().createPending(second);
+  world().createPending(first);
+  journal_.entries.clear();
+  rt().frame();
+  EXPECT_EQ(journal_.entries,
+            (std::vector<std::string>{"start 1", "start 2", "frame 1", "frame 2"}));
+}
+
+// World values are kept between moves; moving any ancestor, or a new parent, renews them.
+TEST_F(WorldTest, WorldTransformFollowsEveryAncestorMove) {
+  GameObject& root = world().createObject("root");
+  GameObject& mid = world().createObject("mid", root.ref());
+  GameObject& leaf = world().createObject("leaf", mid.ref());
+  leaf.setLocalPosition({1, 0, 0});
+  EXPECT_NEAR(leaf.position().x, 1, 1e-6);
+  root.setLocalPosition({0, 5, 0});
+  EXPECT_NEAR(leaf.position().y, 5, 1e-6);
+  mid.setLocalScale({3, 3, 1});
+  EXPECT_NEAR(leaf.position().x, 3, 1e-6);
+  EXPECT_NEAR(leaf.lossyScale().x, 3, 1e-6);
+  root.setLocalRotation(Quat::fromEulerDegrees({0, 0, 90}));
+  EXPECT_NEAR(leaf.position().x, 0, 1e-5);
+  EXPECT_NEAR(leaf.position().y, 8, 1e-5);
+  EXPECT_NEAR(leaf.rotation().zAngleRadians(), 3.14159265f / 2, 1e-5);
+  GameObject& other = world().createObject("other");
+  other.setLocalPosition({10, 0, 0});
+  world().setParent(mid, other.ref());
+  other.setLocalPosition({20, 0, 0});
+  EXPECT_NEAR(leaf.position().x, 10, 1e-5);
+  EXPECT_NEAR(leaf.position().y, 8, 1e-5);
+}
+
 TEST(FrameOrder, ComponentsRunForwardsBackwardsOrShuffled) {
   Journal j;
   journal = &j;
