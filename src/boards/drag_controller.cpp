@@ -24,7 +24,7 @@ void DragController::press() {
   if (!piece || piece->InRightPosition) return;
   SelectedPiece = hit->ref();
   piece->Selected = true;
-  if (auto* group = hit->getComponent<DrawGroup>()) group->drawOrder = OIL;
+  if (auto* group = hit->getComponent<DrawGroup>()) group->setDrawOrder(OIL);
   ++OIL;
 }
 

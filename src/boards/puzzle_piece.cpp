@@ -27,7 +27,7 @@ void PuzzlePiece::snap() {
   object().setPosition(RightPosition);
   InRightPosition = true;
   endFrameWork();  // a placed piece stays placed: its frame would only return
-  if (auto* group = object().getComponent<DrawGroup>()) group->drawOrder = 0;
+  if (auto* group = object().getComponent<DrawGroup>()) group->setDrawOrder(0);
   object().setLayer(kPlacedPieceLayer);
   if (role_.board) --runtime().classState<BoardCounters>().remainingPieces(*role_.board);
   if (role_.edgeEffect && edgeParticles)
@@ -35,10 +35,7 @@ void PuzzlePiece::snap() {
 }
 
 std::vector<PuzzlePiece*> activePieces(const World& world) {
-  std::vector<PuzzlePiece*> out;
-  for (Component* c : world.activeComponents())
-    if (auto* p = dynamic_cast<PuzzlePiece*>(c)) out.push_back(p);
-  return out;
+  return world.activeOfType<PuzzlePiece>();
 }
 
 }  // namespace pa::boards

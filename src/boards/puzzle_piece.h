@@ -28,7 +28,7 @@ struct PieceRole {
   bool edgeEffect = false;       // second-board pieces copy their edge effect on snapping
 };
 
-class PuzzlePiece : public pa::Component {
+class PuzzlePiece final : public pa::Component {
  public:
   explicit PuzzlePiece(PieceRole role) : role_(role) {}
 

@@ -234,7 +234,6 @@ void Runtime::frame(std::optional<float> delta) {
   deliverClicks();
   world_.runFrame();
   routines_.step(time_, frameCount_);
-  raiseRegroupedObjects();
   deliverTriggers(stepper_.step(deltaTime_));
   world_.collectGarbage();
   audio_.backend().update(time_);
@@ -264,12 +263,6 @@ void Runtime::deliverClicks() {
     if (b && b->objectRef() == pressedButton_) b->click();
     pressedButton_ = {};
   }
-}
-
-void Runtime::raiseRegroupedObjects() {
-  for (Component* c : world_.activeComponents())
-    if (auto* group = dynamic_cast<DrawGroup*>(c); group && group->takeOrderChange())
-      world_.raise(group->object());
 }
 
 void Runtime::deliverTriggers(const std::vector<PhysicsStepper::Entry>& entries) {

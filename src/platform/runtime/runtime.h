@@ -178,7 +178,6 @@ class Runtime final : public SceneContext,
  private:
   void applyPendingLoad(bool inBackground = false);
   void deliverClicks();
-  void raiseRegroupedObjects();
   void deliverTriggers(const std::vector<PhysicsStepper::Entry>& entries);
 
   const Registry& registry_;

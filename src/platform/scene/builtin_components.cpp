@@ -29,6 +29,12 @@ Vec2 Camera::worldToScreen(Vec3 world, Vec2 screenSize) const {
           (world.y - c.y) * pixelsPerUnit + screenSize.y * 0.5f};
 }
 
+void DrawGroup::setDrawOrder(std::int32_t order) {
+  if (order == drawOrder) return;
+  drawOrder = order;
+  context().world().raise(object());
+}
+
 void Lifetime::onStart() {
   dieAt_ = context().time() + seconds;
 }

@@ -30,22 +30,14 @@ class Camera : public Component {
 };
 
 // Draws all sprites of its object and the object's children together at one draw order;
-// higher is drawn on top. Setting the draw order also raises the object among its equals (see
-// GameObject::raisedAt), once the frame in which it was set ends.
-class DrawGroup : public Component {
+// higher is drawn on top.
+class DrawGroup final : public Component {
  public:
-  std::int32_t drawOrder = 0;
+  std::int32_t drawOrder = 0;  // as the scene file gives it; changed in play by setDrawOrder
 
-  void onCreate() override { raisedOrder_ = drawOrder; }
-  // Whether drawOrder changed since the last call (or since the group was created).
-  bool takeOrderChange() {
-    if (drawOrder == raisedOrder_) return false;
-    raisedOrder_ = drawOrder;
-    return true;
-  }
-
- private:
-  std::int32_t raisedOrder_ = 0;
+  // A new draw order also raises the object among its equals (see GameObject::raisedAt), as a
+  // move does: what was set last is drawn and picked above what it now ties with.
+  void setDrawOrder(std::int32_t order);
 };
 
 // Destroys its object after `seconds` of game time (for effect copies that clean up).

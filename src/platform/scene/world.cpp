@@ -67,6 +67,7 @@ Component& World::addComponent(GameObject& object, std::unique_ptr<Component> co
   c.serial_ = nextSerial_++;
   object.components_.push_back(std::move(component));
   components_.push_back(&c);
+  byType_[std::type_index(typeid(c))].push_back(&c);
   return c;
 }
 
@@ -287,6 +288,7 @@ void World::collectGarbage() {
   if (graveyard_.empty()) return;
   auto gone = [](const Component* c) { return c->owner_->destroyed_; };
   std::erase_if(components_, gone);
+  for (auto& [type, list] : byType_) std::erase_if(list, gone);
   std::erase_if(startQueue_, gone);
   tidyFrameList();
   graveyard_.clear();

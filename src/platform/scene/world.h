@@ -11,6 +11,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/object_ref.h"
@@ -61,6 +63,10 @@ class World {
 
   // Created, enabled components of active objects, in creation order.
   std::vector<Component*> activeComponents() const { return liveComponents(); }
+  // The created, enabled components of active objects whose class is exactly T, in creation
+  // order: what activeComponents() holds of T, found without looking at every component.
+  template <class T>
+  std::vector<T*> activeOfType() const;
   // Called as a component is enabled or disabled, so the frame's lists follow.
   void componentStateChanged(Component& component);
 
@@ -104,6 +110,8 @@ class World {
   std::vector<std::uint32_t> freeSlots_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<Component*> components_;  // creation order; destroyed ones leave at collection
+  // The same, by exact class.
+  std::unordered_map<std::type_index, std::vector<Component*>> byType_;
   // Created components that have not started yet; they start once they are live.
   std::vector<Component*> startQueue_;
   bool startQueueChanged_ = false;  // something may have become ready to start
@@ -120,6 +128,16 @@ class World {
   FrameOrder order_ = FrameOrder::Forward;
   std::mt19937_64 shuffle_{1};
 };
+
+template <class T>
+std::vector<T*> World::activeOfType() const {
+  std::vector<T*> out;
+  const auto it = byType_.find(std::type_index(typeid(T)));
+  if (it == byType_.end()) return out;
+  for (Component* c : it->second)
+    if (live(*c)) out.push_back(static_cast<T*>(c));
+  return out;
+}
 
 template <class T>
 T* World::resolve(Ref<T> ref) const {

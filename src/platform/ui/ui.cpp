@@ -72,14 +72,10 @@ void Scrollbar::setValue(float v) {
 }
 
 bool interfaceCovers(const World& world, Vec2 screen) {
-  for (Component* c : world.activeComponents()) {
-    if (auto* b = dynamic_cast<Button*>(c);
-        b && b->interactable && b->screenRect().contains(screen))
-      return true;
-    if (auto* i = dynamic_cast<Image*>(c);
-        i && i->blocksPointer && i->screenRect().contains(screen))
-      return true;
-  }
+  for (const Button* b : world.activeOfType<Button>())
+    if (b->interactable && b->screenRect().contains(screen)) return true;
+  for (const Image* i : world.activeOfType<Image>())
+    if (i->blocksPointer && i->screenRect().contains(screen)) return true;
   return false;
 }
 

@@ -41,7 +41,7 @@ class UiElement : public Component {
   float uiScale() const;
 };
 
-class Image : public UiElement {
+class Image final : public UiElement {
  public:
   Asset<Sprite> sprite;  // none: a plain colour
   Color color;
@@ -57,7 +57,7 @@ class Text : public UiElement {
   Color color{0, 0, 0, 1};
 };
 
-class Button : public UiElement {
+class Button final : public UiElement {
  public:
   bool interactable = true;
   BoundEvent onClick;

@@ -52,7 +52,7 @@ TEST(DrawList, WorldByDrawOrderThenHierarchyAndUiInHierarchyOrder) {
 
   // A disabled renderer and a raised draw group take effect at once.
   rt.world().findByPath("Plain")->getComponent<Component>()->setEnabled(false);
-  rt.world().findByPath("Low")->getComponent<DrawGroup>()->drawOrder = 5;
+  rt.world().findByPath("Low")->getComponent<DrawGroup>()->setDrawOrder(5);
   world.clear();
   for (const auto& item : collectDrawLists(rt.world()).world)
     world.push_back(item.renderer->object().name());
@@ -77,11 +77,9 @@ TEST(DrawList, AmongEqualOrdersWhatCameToTheTopLastIsDrawnLast) {
   EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "B child", "C"}));
   rt.world().findByPath("B")->setPosition({1, 0, 0});  // moved: with its children, on top
   EXPECT_EQ(names(), (std::vector<std::string>{"A", "C", "B", "B child"}));
-  // A draw group whose draw order was set raises its object when the frame ends.
-  rt.world().findByPath("A")->getComponent<DrawGroup>()->drawOrder = 2;
-  rt.frame();
-  rt.world().findByPath("A")->getComponent<DrawGroup>()->drawOrder = 1;
-  rt.frame();
+  // A draw group whose draw order is set raises its object, even when set back.
+  rt.world().findByPath("A")->getComponent<DrawGroup>()->setDrawOrder(2);
+  rt.world().findByPath("A")->getComponent<DrawGroup>()->setDrawOrder(1);
   EXPECT_EQ(names(), (std::vector<std::string>{"C", "B", "B child", "A"}));
 }
 
