@@ -8,6 +8,7 @@
 #include "platform/renderers.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
+#include "platform/ui_style.h"
 #include "platform/vertical_layout.h"
 #include "platform/video.h"
 
@@ -74,6 +75,7 @@ void registerBuiltinComponents(Registry& registry) {
       .field("color", &SpriteRenderer::color)
       .field("size", &SpriteRenderer::size);
   registerUiComponents(registry);
+  registerUiStyles(registry);
   registerDesignerHelpers(registry);
   registerVerticalLayout(registry);
 }

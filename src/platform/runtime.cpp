@@ -127,6 +127,7 @@ void Runtime::applyPendingLoad(bool inBackground) {
   }
   world_.destroySceneObjects();
   activeIndex_ = index;
+  ++sceneLoads_;
   build(*tree);
 }
 

@@ -23,6 +23,7 @@ bool DesktopLoop::step(std::optional<float> delta) {
   pointer_.update(runtime_);
   runtime_.frame(delta ? *delta : std::clamp(elapsed, 0.0f, 0.1f));
   if (runtime_.quitRequested()) return false;
+  renderer_.setCover(fade_.step(runtime_, std::clamp(elapsed, 0.0f, 0.1f)));
   renderer_.draw(runtime_, window_.view(), pointer_.pressedButton(), window_.framebufferSize());
   window_.swapBuffers();
   return true;

@@ -234,7 +234,7 @@ void GlRenderer::draw(Runtime& runtime, const ViewFit& fit, ObjectRef pressedBut
                       Vec2 framebufferSize) {
   log_ = &runtime.log();
   for (auto& [key, v] : videos_) v.seen = false;
-  paintFrame({runtime, fit, *this, font_.get(), pressedButton}, frame_);
+  paintFrame({runtime, fit, *this, font_.get(), pressedButton, cover_}, frame_);
   // Videos that no player showed this frame are let go.
   for (auto it = videos_.begin(); it != videos_.end();) {
     if (it->second.seen) {

@@ -38,6 +38,8 @@ class GlRenderer final : public TextureSource {
 
   // Draws into the bound framebuffer, `framebufferSize` pixels, laid out by `fit`.
   void draw(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton, Vec2 framebufferSize);
+  // A cover laid over every frame drawn from now on (the fade between scenes); alpha 0: none.
+  void setCover(Color cover) { cover_ = cover; }
   // True while sprite pixels are still being decoded.
   bool loading() const;
   // Waits until every sprite asked for so far is decoded (for screenshots).
@@ -82,6 +84,7 @@ class GlRenderer final : public TextureSource {
   std::vector<std::uint32_t> glyphTextures_;
   PaintedFrame frame_;
   Log* log_ = nullptr;
+  Color cover_{0, 0, 0, 0};
   std::size_t lastVertices_ = 0, lastDrawCalls_ = 0;
 };
 

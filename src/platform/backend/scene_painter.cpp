@@ -1,16 +1,20 @@
 #include "platform/backend/scene_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
 #include "platform/backend/font.h"
+#include "platform/backend/rounded_rect.h"
 #include "platform/builtin_components.h"
+#include "platform/confetti.h"
 #include "platform/game_object.h"
 #include "platform/renderers.h"
 #include "platform/runtime.h"
 #include "platform/scroll_view.h"
 #include "platform/ui.h"
+#include "platform/ui_style.h"
 #include "platform/video.h"
 
 namespace pa {
@@ -49,18 +53,58 @@ bool isPressed(const Button& b, const PaintContext& cx) {
   return b.objectRef() == cx.pressedButton;
 }
 
+// How many pixels one of the element's own pixels covers, with its object's scale.
+float elementScale(const GameObject& o) {
+  const Vec3 s = o.lossyScale();
+  return 0.5f * (std::fabs(s.x) + std::fabs(s.y));
+}
+
 void paintImage(const Image& image, const PaintContext& cx, MeshBuilder& mesh) {
   const ScreenRect rect = image.screenRect();
   Color color = image.color;
-  if (auto* b = image.object().getComponent<Button>())
-    color = buttonLook(color, b->interactable && b->enabled(), isPressed(*b, cx));
+  bool live = true, pressed = false;
+  if (auto* b = image.object().getComponent<Button>()) {
+    live = b->interactable && b->enabled();
+    pressed = isPressed(*b, cx);
+    color = buttonLook(color, live, pressed);
+  }
   std::uint32_t texture = 0;
   if (image.sprite) {
     const auto tex = cx.textures.sprite(*image.sprite);
     if (!tex) return;
     texture = tex->texture;
   }
+  const auto* style = image.object().getComponent<PanelStyle>();
+  if (style && style->enabled()) {
+    const float k = elementScale(image.object());
+    Color shadow = style->shadowColor;
+    shadow.a *= color.a;
+    if (live && shadow.a > 0) {
+      const Vec2 off = style->shadowOffset * (k * (pressed ? 0.4f : 1.0f));
+      softShadow(mesh, rect.min + off, rect.max + off, style->cornerRadius * k, shadow,
+                 style->shadowBlur * k);
+    }
+    if (!texture) {
+      roundedRect(mesh, rect.min, rect.max, style->cornerRadius * k, color,
+                  1.0f / std::max(cx.fit.pixelScale, 0.25f));
+      return;
+    }
+  }
   mesh.rect(texture, rect.min, rect.max, color, {0, 1}, {1, 0});
+}
+
+void paintConfetti(const Confetti& confetti, MeshBuilder& mesh) {
+  const float alpha = confetti.opacity();
+  if (confetti.bits().empty() || alpha <= 0) return;
+  const ScreenRect r = confetti.screenRect();
+  const Vec2 centre = (r.min + r.max) * 0.5f;
+  const float k = elementScale(confetti.object());
+  for (const Confetti::Bit& b : confetti.bits()) {
+    const Affine2D m = Affine2D::fromPlacement(centre + b.position * k, b.angle, b.size * k);
+    const Vec2 corners[4] = {m.apply({-0.5f, -0.5f}), m.apply({0.5f, -0.5f}), m.apply({0.5f, 0.5f}),
+                             m.apply({-0.5f, 0.5f})};
+    mesh.quad(0, corners, {b.color.r, b.color.g, b.color.b, b.color.a * alpha});
+  }
 }
 
 void paintButtonPlate(const Button& b, const PaintContext& cx, MeshBuilder& mesh) {
@@ -77,6 +121,19 @@ void paintText(const Text& text, const PaintContext& cx, MeshBuilder& mesh) {
       cx.font->layout(text.text, text.fontSize, text.screenRect(), cx.fit.pixelScale, atlas);
   if (quads.empty()) return;
   const std::uint32_t texture = cx.textures.glyphs(*atlas);
+  if (const auto* outline = text.object().getComponent<TextOutline>();
+      outline && outline->enabled() && outline->color.a > 0) {
+    // Eight copies pushed out all round make the outline; with no width, one copy is a shadow.
+    const float w = std::max(outline->width, 0.0f) * elementScale(text.object());
+    const int copies = w > 0 ? 8 : 1;
+    Color c = outline->color;
+    c.a *= text.color.a;
+    for (int i = 0; i < copies; ++i) {
+      const float a = 6.2831853f * i / copies;
+      const Vec2 d = outline->offset + Vec2{std::cos(a), std::sin(a)} * w;
+      for (const GlyphQuad& q : quads) mesh.rect(texture, q.min + d, q.max + d, c, q.uv0, q.uv1);
+    }
+  }
   for (const GlyphQuad& q : quads) mesh.rect(texture, q.min, q.max, text.color, q.uv0, q.uv1);
 }
 
@@ -171,7 +228,11 @@ void paintFrame(const PaintContext& cx, PaintedFrame& out) {
       paintScrollbar(*bar, out.ui);
     else if (auto* video = dynamic_cast<const VideoPlayer*>(c))
       paintVideo(*video, cx, out.ui);
+    else if (auto* confetti = dynamic_cast<const Confetti*>(c))
+      paintConfetti(*confetti, out.ui);
   }
+  out.ui.setClip(std::nullopt);
+  if (cx.cover.a > 0) out.ui.rect(0, {0, 0}, area, cx.cover);
 }
 
 }  // namespace pa

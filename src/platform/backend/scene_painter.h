@@ -9,6 +9,11 @@
 //   as the bar is thick); it lies along its longer side, value 0 at the left or bottom end;
 // - a video player on an object with a UI element shows its picture in that element's
 //   rectangle, as large as fits without stretching;
+// - an Image beside a PanelStyle is a rounded plate over a soft shadow (the shadow nearer the
+//   plate while the button is held, none while it is disabled); a Text beside a TextOutline
+//   is drawn over copies of itself pushed out all round; a Confetti element's bits are small
+//   turning rectangles;
+// - the context's cover (the fade between scenes) lies over everything;
 // - a sprite whose pixels are still being decoded is left out until they are ready.
 #pragma once
 
@@ -57,6 +62,7 @@ struct PaintContext {
   TextureSource& textures;
   Font* font = nullptr;     // none: labels are not drawn
   ObjectRef pressedButton;  // the button held down under the pointer, if any
+  Color cover{0, 0, 0, 0};  // drawn over the whole frame last; alpha 0: none
 };
 
 // Fills `out` (cleared first) with the frame of the runtime's current world.

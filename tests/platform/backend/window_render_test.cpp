@@ -59,7 +59,7 @@ class WindowRender : public ::testing::Test {
     runtime_ = std::make_unique<Runtime>(test::gameRegistry(), o);
     ASSERT_TRUE(runtime_->loadSceneNow("Window board"));
     renderer_ = std::make_unique<GlRenderer>();
-    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/DejaVuSans.ttf", runtime_->log());
+    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/Quicksand.ttf", runtime_->log());
     runtime_->frame();  // the pieces start and scatter
   }
 
