@@ -23,6 +23,9 @@ inline constexpr int kGameSceneIndex = 103;
 Json levelsScene();
 Json menuScene();
 Json mexicoCityScene();
+// The hand-made quiz scene and its category button template, given the design's looks.
+Json restyleQuizScene(Json scene);
+Json restyleCategoryButton(Json tmpl);
 // The build list; board scene files are read from the boards tool's list, and the samples
 // (scenes/samples.json) go at the end.
 Json buildList(const Json& boardScenes, const Json& samples);

@@ -15,10 +15,10 @@ constexpr double kPageWidth = 1000, kViewHeight = 440;
 
 // A strip of shapes every `step` world units; its box collider's height is that step, which
 // is how far the strip moves back each time it has drifted one step to the left.
-Json strip(const std::string& name, double y, double step, Json shape, int tiles) {
+Json strip(const std::string& name, double y, double step, Json shapes, int tiles) {
   Json children = Json::array();
   for (int i = 0; i < tiles; ++i) {
-    Json tile = object("Tile " + std::to_string(i + 1), Json::array({shape}));
+    Json tile = object("Tile " + std::to_string(i + 1), shapes);
     tile["position"] = {-12 + i * step, y, 0.0};
     children.push_back(std::move(tile));
   }
@@ -43,7 +43,7 @@ Json levelButton(int country) {
   const double y = slot < 5 ? 80 : -90;
   const std::string label = std::to_string(row.chain) + ". " + std::string(row.scene);
   return button("Level " + std::to_string(row.chain), label, {0.5, 0.5, x, y, 172, 120},
-                {0.16, 0.45, 0.7},
+                {design::Kind::Secondary, "", design::kSmall},
                 Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel",
                                   countrySceneIndex(country))}),
                 Json::array({{{"type", "Buttonreset"}}}));
@@ -53,18 +53,24 @@ Json levelButton(int country) {
 
 Json levelsScene() {
   Json objects = Json::array();
-  objects.push_back(camera({0.58, 0.8, 0.95}));
+  objects.push_back(camera(design::kSky));
+  // A cloud: a heap of round puffs; a hill: a dome on the ground, a nearer one before it.
+  const std::vector<Disc> puffs = {{-0.75, 0, 0.4},
+                                   {-0.2, 0.22, 0.56},
+                                   {0.42, 0.12, 0.48},
+                                   {0.9, -0.04, 0.32},
+                                   {0.1, -0.1, 0.4}};
+  objects.push_back(strip("Clouds", 3.3, 3.0, {discsShape(puffs, design::kCloud)}, 10));
   objects.push_back(
-      strip("Clouds", 3.3, 3.0, ellipseShape(1.1, 0.45, {1, 1, 1}, {0.9, 0.93, 1}), 10));
-  objects.push_back(
-      strip("Hills", -4.4, 4.0, ellipseShape(2.4, 1.2, {0.45, 0.7, 0.4}, {0.35, 0.55, 0.3}), 9));
+      strip("Far Hills", -4.1, 4.0, {hillShape(0, 2.6, 1.1, 2, design::kHillFar)}, 9));
+  objects.push_back(strip("Hills", -4.5, 4.0, {hillShape(2, 2.3, 0.75, 2, design::kHillNear)}, 9));
 
   const double contentWidth = kPageWidth * kPages;
   Json pages = Json::array(), levels = Json::array();
   for (int p = 0; p < kPages; ++p) {
     const double x = -kPageWidth * (kPages - 1) / 2 + kPageWidth * p;
     Json page = object("Page " + std::to_string(p + 1),
-                       Json::array({image({1, 1, 1, 0.55}, {0.5, 0.5, x, 0, 960, kViewHeight})}));
+                       panel({1, 1, 1, 0.5}, {0.5, 0.5, x, 0, 960, kViewHeight}, false));
     page["scale"] = {0.8, 0.8, 1.0};
     pages.push_back(std::move(page));
   }
@@ -86,14 +92,16 @@ Json levelsScene() {
           {{"type", "ScrollView"}, {"content", "Levels View/Content"}, {"scrollbar", "Scrollbar"}},
           {0.5, 0.5, 0, -10, kPageWidth, kViewHeight})}),
       Json::array({std::move(content)})));
-  objects.push_back(
-      object("Scrollbar", Json::array({image({0.2, 0.3, 0.4, 0.6}, {0.5, 0, 0, 50, kPageWidth, 14}),
-                                       placed({{"type", "Scrollbar"}, {"value", 0}},
-                                              {0.5, 0, 0, 50, kPageWidth, 14})})));
-  objects.push_back(object("Title", Json::array({text("Choose a country", 44, {0.1, 0.2, 0.35},
-                                                      {0.5, 1, 0, -60, 700, 60})})));
+  objects.push_back(object(
+      "Scrollbar",
+      Json::array({image({1, 1, 1, 0.7}, {0.5, 0, 0, 50, kPageWidth, 14}),
+                   placed({{"type", "Scrollbar"}, {"value", 0}}, {0.5, 0, 0, 50, kPageWidth, 14}),
+                   design::plateStyle(7, -2, 4)})));
+  objects.push_back(object("Title", Json::array({text("Choose a country", design::kTitle,
+                                                      design::kInk, {0.5, 1, 0, -60, 700, 64}),
+                                                 design::textOutline(3)})));
   objects.push_back(button(
-      "Menu", "Menu", {0, 1, 100, -50, 150, 56}, {0.85, 0.45, 0.2},
+      "Menu", "Menu", {0, 1, 100, -50, 150, 56}, {design::Kind::Back, "sprites/icons/back.png"},
       Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel", kMenuIndex)})));
   return {{"objects", objects}};
 }

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "design.h"
+
 namespace boardtool {
 
 using nlohmann::ordered_json;
@@ -45,7 +47,7 @@ ordered_json text(const std::string& name, const std::string& label, double font
              {"size", size},
              {"text", label},
              {"fontSize", fontSize},
-             {"color", {0.12, 0.16, 0.22, 1.0}}}}}};
+             {"color", design::color(design::kInk)}}}}};
 }
 
 // A button object: its background, the click event bound to the scene-changing component that
@@ -58,7 +60,7 @@ ordered_json button(const std::string& parentPath, const std::string& name,
            {{{"type", "Image"},
              {"anchor", anchor},
              {"size", {240, 60}},
-             {"color", {0.22, 0.55, 0.36, 1.0}}},
+             {"color", design::color(design::buttonStyle(design::Kind::Primary).fill)}},
             {{"type", "Button"},
              {"anchor", anchor},
              {"size", {240, 60}},
@@ -66,7 +68,8 @@ ordered_json button(const std::string& parentPath, const std::string& name,
               {{{"target", parentPath + "/" + name},
                 {"component", buttonClass},
                 {"method", "backTomainMenu"}}}}},
-            {{"type", buttonClass}}}},
+            {{"type", buttonClass}},
+            design::plateStyle()}},
           {"children",
            {{{"name", "Label"},
              {"components",
@@ -74,17 +77,23 @@ ordered_json button(const std::string& parentPath, const std::string& name,
                 {"size", {240, 60}},
                 {"text", label},
                 {"fontSize", 26.0},
-                {"color", {1.0, 1.0, 1.0, 1.0}}}}}}}}};
+                {"color", design::color(design::kWhite)}}}}}}}};
 }
 
+// A completion panel in the design's style, hidden until the board is done; confetti bursts
+// from it as it shows.
 ordered_json panel(const std::string& name, std::array<double, 2> anchor,
                    std::array<double, 2> size) {
   return {
       {"name", name},
       {"active", false},
       {"components",
-       {{{"type", "Image"}, {"anchor", anchor}, {"size", size}, {"color", {1.0, 1.0, 1.0, 0.92}}}}},
-      {"children", ordered_json::array()}};
+       {{{"type", "Image"},
+         {"anchor", anchor},
+         {"size", size},
+         {"color", design::color(design::kPanel)}},
+        design::panelStyle()}},
+      {"children", {{{"name", "Confetti"}, {"components", {design::confetti(size[0], size[1])}}}}}};
 }
 }  // namespace
 
