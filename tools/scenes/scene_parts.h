@@ -33,9 +33,11 @@ Json call(const std::string& target, const std::string& component, const std::st
 // A button object in the design's style of `kind`: a rounded plate with its shadow, the button
 // with its calls, and a label child; with an `icon` (a sprite), the icon sits before the label.
 struct ButtonLook {
-  design::Kind kind = design::Kind::Primary;
-  std::string icon;     // "" for none
-  double fontSize = 0;  // 0: the kind's own
+  ButtonLook(design::Kind k = design::Kind::Primary, std::string iconSprite = "", double size = 0)
+      : kind(k), icon(std::move(iconSprite)), fontSize(size) {}
+  design::Kind kind;
+  std::string icon;  // "" for none
+  double fontSize;   // 0: the kind's own
 };
 Json button(const std::string& name, const std::string& label, const Place& p,
             const ButtonLook& look, Json calls, Json extraComponents = Json::array());
