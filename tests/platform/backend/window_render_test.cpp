@@ -250,8 +250,9 @@ TEST_F(WindowRender, MatchesTheReferenceScreenshot) {
 // Compares a drawn picture with a reference file (PA_UPDATE_REFERENCES=1 rewrites it): the
 // share of pixels clearly off must stay under one in a hundred.
 void expectLikeReference(const Picture& p, const std::filesystem::path& file) {
-  if (std::getenv("PA_UPDATE_REFERENCES"))
+  if (std::getenv("PA_UPDATE_REFERENCES")) {
     ASSERT_NE(stbi_write_png(file.c_str(), p.width, p.height, 4, p.rgba.data(), p.width * 4), 0);
+  }
   int w = 0, h = 0, n = 0;
   stbi_uc* ref = stbi_load(file.c_str(), &w, &h, &n, 4);
   ASSERT_NE(ref, nullptr) << "no reference picture " << file;
