@@ -126,7 +126,10 @@ Json restyleQuizScene(Json scene) {
 
   // Game over: a card on a shade, the message in ink on it, and the retry button.
   Json& over = at(scene, "Canvas/Over");
-  (*component(at(scene, "Canvas/Over/Shade"), "Image"))["color"] = color(design::kShade);
+  // The shade reaches past any screen's edges, however wide the window.
+  Json& shade = *component(at(scene, "Canvas/Over/Shade"), "Image");
+  shade["color"] = color(design::kShade);
+  shade["size"] = {4000.0, 2400.0};
   Json card = object("Card", panel(design::kPanel, {0.5, 0.5, 0, 20, 560, 340}));
   if (!child(over, "Card")) over["children"].insert(over["children"].begin() + 1, card);
   styleText(at(scene, "Canvas/Over/Message"), design::kTitle + 8, design::kInk);
