@@ -22,6 +22,8 @@ inline constexpr int kGameSceneIndex = 103;
 
 Json levelsScene();
 Json menuScene();
+// The globe that the menu asks for by asset reference, beside the title.
+Json menuGlobeTemplate();
 Json mexicoCityScene();
 // The hand-made quiz scene and its category button template, given the design's looks.
 Json restyleQuizScene(Json scene);

@@ -1,7 +1,8 @@
-// make_scenes: writes the level select, the main menu, "MexicoCity1" and the build list into
-// the content folder. The board scenes come from the boards tool, which also lists them in
-// boards/board_scenes.json; "GameScene" (the quiz) is laid out by hand and given the design's
-// looks here; the samples listed in scenes/samples.json go at the end of the build list.
+// make_scenes: writes the level select, the main menu and its globe, "MexicoCity1" and the
+// build list into the content folder. The board scenes come from the boards tool, which also
+// lists them in boards/board_scenes.json; "GameScene" (the quiz) is laid out by hand and given
+// the design's looks here; the samples listed in scenes/samples.json go at the end of the
+// build list.
 //
 //   make_scenes [--content DIR]
 #include <cstdio>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     const scenes::Json sampleScenes = scenes::Json::parse(samples);
     write(content / "scenes" / "levels.json", scenes::levelsScene());
     write(content / "scenes" / "menu.json", scenes::menuScene());
+    write(content / "templates" / "menu_globe.json", scenes::menuGlobeTemplate());
     write(content / "scenes" / "mexico_city_1.json", scenes::mexicoCityScene());
     write(content / "build_list.json", scenes::buildList(boardScenes, sampleScenes));
     for (const char* file : {"scenes/game_scene.json", "quiz/templates/category_button.json"}) {

@@ -112,6 +112,16 @@ Json menuScene() {
   return {{"objects", objects}};
 }
 
+Json menuGlobeTemplate() {
+  Json globe = object("Globe", Json::array({{{"type", "DrawGroup"}, {"drawOrder", -1}},
+                                            {{"type", "SpriteRenderer"},
+                                             {"sprite", "sprites/menu_globe.png"},
+                                             {"color", color({1, 1, 1})},
+                                             {"size", {2.5, 2.5}}}}));
+  globe["position"] = {6.2, 2.4, 0.0};
+  return {{"objects", Json::array({std::move(globe)})}};
+}
+
 Json mexicoCityScene() {
   Json objects = Json::array();
   objects.push_back(camera({0.98, 0.8, 0.55}));
