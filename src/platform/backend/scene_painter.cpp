@@ -139,18 +139,25 @@ void paintText(const Text& text, const PaintContext& cx, MeshBuilder& mesh) {
 
 void paintScrollbar(const Scrollbar& bar, MeshBuilder& mesh) {
   const ScreenRect r = bar.screenRect();
-  mesh.rect(0, r.min, r.max, {0, 0, 0, 0.25f});
   const Vec2 size = r.max - r.min;
   const bool horizontal = size.x >= size.y;
   const float length = horizontal ? size.x : size.y;
   const float thickness = horizontal ? size.y : size.x;
   const float handle = std::min(length, std::max(thickness, length * 0.2f));
   const float start = (length - handle) * std::clamp(bar.value, 0.0f, 1.0f);
-  const Color light{0.88f, 0.88f, 0.9f, 0.95f};
-  if (horizontal)
-    mesh.rect(0, {r.min.x + start, r.min.y}, {r.min.x + start + handle, r.max.y}, light);
-  else
-    mesh.rect(0, {r.min.x, r.min.y + start}, {r.max.x, r.min.y + start + handle}, light);
+  const Color track{0, 0, 0, 0.25f}, light{0.88f, 0.88f, 0.9f, 0.95f};
+  const Vec2 handleMin =
+      horizontal ? Vec2{r.min.x + start, r.min.y} : Vec2{r.min.x, r.min.y + start};
+  const Vec2 handleMax = horizontal ? Vec2{r.min.x + start + handle, r.max.y}
+                                    : Vec2{r.max.x, r.min.y + start + handle};
+  // Beside a PanelStyle, track and handle have round ends, as the design's plates do.
+  if (const auto* style = bar.object().getComponent<PanelStyle>(); style && style->enabled()) {
+    roundedRect(mesh, r.min, r.max, thickness / 2, track);
+    roundedRect(mesh, handleMin, handleMax, thickness / 2, light);
+    return;
+  }
+  mesh.rect(0, r.min, r.max, track);
+  mesh.rect(0, handleMin, handleMax, light);
 }
 
 void paintVideo(const VideoPlayer& player, const PaintContext& cx, MeshBuilder& mesh) {

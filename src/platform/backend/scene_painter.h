@@ -7,6 +7,7 @@
 //   under the pointer is drawn darker; a button without an image gets a light plate;
 // - a scroll bar is a dark track with a light handle a fifth of its length (at least as long
 //   as the bar is thick); it lies along its longer side, value 0 at the left or bottom end;
+//   beside a PanelStyle, both have round ends;
 // - a video player on an object with a UI element shows its picture in that element's
 //   rectangle, as large as fits without stretching;
 // - an Image beside a PanelStyle is a rounded plate over a soft shadow (the shadow nearer the
