@@ -286,13 +286,13 @@ class WindowRenderLooks : public ::testing::Test {
     runtime_->frame(1.0f / 60);
   }
 
-  Picture draw() {
+  Picture draw(ObjectRef pressed = {}) {
     const Vec2 size{640, 360};
     const ViewFit fit = fitView(size, size);
     runtime_->setScreenSize(fit.areaSize);
     OffscreenTarget target(640, 360);
     target.bind();
-    renderer_->draw(*runtime_, fit, {}, size);
+    renderer_->draw(*runtime_, fit, pressed, size);
     Picture p{640, 360, readFramebuffer(640, 360)};
     target.unbind();
     return p;
@@ -328,6 +328,16 @@ TEST_F(WindowRenderLooks, RoundedPlateCastsASoftShadowAndADisabledOneNone) {
       << str(p.at({dc.x, d.min.y - 7}));
 }
 
+TEST_F(WindowRenderLooks, AHeldButtonIsDarkerAndItsShadowNearer) {
+  const ScreenRect r = rectOf("Held");
+  const Vec2 c = (r.min + r.max) * 0.5f, farUnder{c.x, r.min.y - 13};
+  const Picture normal = draw();
+  const Picture held = draw(runtime_->world().findByPath("Held")->ref());
+  EXPECT_LT(held.at(c).r, normal.at(c).r - 0.15f) << str(held.at(c)) << " vs " << str(normal.at(c));
+  EXPECT_LT(normal.at(farUnder).r, background().r - 0.2f) << "the shadow reaches down";
+  EXPECT_GT(held.at(farUnder).r, normal.at(farUnder).r + 0.2f) << "and draws in while held";
+}
+
 TEST_F(WindowRenderLooks, OutlinedLabelShowsLightLettersInADarkRim) {
   const Picture p = draw();
   const ScreenRect r = rectOf("Title");
@@ -348,12 +358,12 @@ TEST_F(WindowRenderLooks, ConfettiBurstsThenIsGone) {
     for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
       const int hi = std::max({p.rgba[i], p.rgba[i + 1], p.rgba[i + 2]});
       const int lo = std::min({p.rgba[i], p.rgba[i + 1], p.rgba[i + 2]});
-      if (hi - lo > 80 && !(p.rgba[i] < 60 && p.rgba[i + 2] > 150)) ++n;  // not the blue panel
+      if (hi - lo > 80) ++n;
     }
     return n;
   };
-  runtime_->world().findByPath("Panel")->setActive(false);
-  runtime_->world().findByPath("Disabled")->setActive(false);
+  for (const char* plate : {"Panel", "Disabled", "Held"})
+    runtime_->world().findByPath(plate)->setActive(false);
   for (int i = 0; i < 20; ++i) runtime_->frame(1.0f / 60);
   EXPECT_GT(coloured(draw()), 400) << "bits in the air";
   for (int i = 0; i < 120; ++i) runtime_->frame(1.0f / 60);
