@@ -102,8 +102,26 @@ Json restyleQuizScene(Json scene) {
 
   styleText(at(scene, "Canvas/Menu/Title"), design::kTitle, design::kInk);
   styleText(at(scene, "Canvas/Game/Info"), design::kHeading, design::kInk);
-  styleText(at(scene, "Canvas/Game/Score"), design::kLabel, design::kInk);
-  styleText(at(scene, "Canvas/Game/Timer"), design::kLabel, design::kInk);
+  // The score and the timer sit on white pills, laid just before them.
+  Json& game = at(scene, "Canvas/Game");
+  for (const char* name : {"Score", "Timer"}) {
+    Json& label = at(scene, std::string("Canvas/Game/") + name);
+    styleText(label, design::kLabel, design::kInk);
+    const Json& t = *component(label, "Text");
+    const Place p{t["anchor"][0], t["anchor"][1], t["offset"][0], t["offset"][1], 200, 52};
+    Json plate = object(std::string(name) + " Plate", panel(design::kPanel, p));
+    plate["components"][1]["cornerRadius"] = 26;
+    if (Json* old = child(game, plate["name"])) {
+      *old = std::move(plate);
+      continue;
+    }
+    auto& list = game["children"];
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (it->value("name", "") == name) {
+        list.insert(it, std::move(plate));
+        break;
+      }
+  }
   setLook(at(scene, "Canvas/Game/Media/Image"), design::plateStyle(12, -3, 10));
 
   for (int i = 0; i < 4; ++i) {
