@@ -31,7 +31,7 @@ class WindowRenderBoardFeedback : public ::testing::Test {
     runtime_ = std::make_unique<Runtime>(test::gameRegistry(), o);
     ASSERT_TRUE(runtime_->loadSceneNow("MCITY 1"));
     renderer_ = std::make_unique<GlRenderer>();
-    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/DejaVuSans.ttf", runtime_->log());
+    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/Quicksand.ttf", runtime_->log());
     runtime_->frame();
   }
 
