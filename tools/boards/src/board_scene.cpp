@@ -98,7 +98,8 @@ ordered_json panel(const std::string& name, std::array<double, 2> anchor,
         design::panelStyle(),
         {{"type", "ClearOfMap"},
          {"mapMin", {round4(area.minX), round4(area.minY)}},
-         {"mapMax", {round4(area.maxX), round4(area.maxY)}}}}},
+         {"mapMax", {round4(area.maxX), round4(area.maxY)}},
+         {"keepClearOf", overlayFixedPaths()}}}},
       {"children", {{{"name", "Confetti"}, {"components", {design::confetti(size[0], size[1])}}}}}};
 }
 }  // namespace

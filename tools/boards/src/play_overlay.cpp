@@ -13,10 +13,11 @@ using nlohmann::ordered_json;
 namespace {
 
 // The corner's two panels (UI units): the button at the very corner, the header beside the
-// screen's edge just inward of it.
+// screen's edge just inward of it. The button is touch-sized: 84 units are 44 CSS pixels on a
+// phone, whose shorter side of about 390 CSS pixels is 720 units.
 constexpr double kMargin = 12, kGap = 8;
-constexpr double kButtonWidth = 150, kButtonHeight = 52;
-constexpr double kHeaderWidth = 380, kHeaderHeight = 44;
+constexpr double kButtonWidth = 170, kButtonHeight = 84;
+constexpr double kHeaderWidth = 380, kHeaderHeight = 52;
 constexpr double kSampleStep = 0.06;  // world units between the points tested
 
 struct Rect {
