@@ -98,7 +98,8 @@ TEST_F(WindowRenderBoardFeedback, HeaderAndLevelsButtonShowInTheirCorner) {
   for (const char* path : {"Levels", "Header"}) {
     SCOPED_TRACE(path);
     const ScreenRect r = runtime_->world().findByPath(path)->getComponent<Image>()->screenRect();
-    const Color c = at(pixels, {r.min.x + 3, r.min.y + 3});  // the panel, beside its text
+    // The plate at its left edge's middle: beside its text and icon, inside its round corners.
+    const Color c = at(pixels, {r.min.x + 6, (r.min.y + r.max.y) / 2});
     const Color sky = runtime_->mainCamera()->background;
     EXPECT_GT(std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b), 0.3f);
   }
