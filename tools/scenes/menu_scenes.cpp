@@ -70,17 +70,17 @@ Json menuScene() {
       Json::array({text("Puzzle Atlas", design::kDisplay, design::kInk, {0.5, 1, 0, -150, 700, 80}),
                    design::textOutline(4)}));
   objects.push_back(std::move(title));
-  const double h = kButtonHeight, step = h + 14;
-  // The column's plate, a gap around its four buttons.
-  objects.push_back(object("Buttons Panel", panel(design::kPanel, {0.5, 0.5, 0, 120 - 1.5 * step,
-                                                                   388, 3 * step + h + 48})));
-  objects.push_back(sceneButton("Play", "Play", "Play1", {0.5, 0.5, 0, 120, 340, h},
+  // The column of four buttons on its plate, between the title and the links.
+  const double h = kButtonHeight, step = h + 14, top = 100;
+  objects.push_back(object("Buttons Panel", panel(design::kPanel, {0.5, 0.5, 0, top - 1.5 * step,
+                                                                   388, 3 * step + h + 32})));
+  objects.push_back(sceneButton("Play", "Play", "Play1", {0.5, 0.5, 0, top, 340, h},
                                 {Kind::Primary, "sprites/icons/play.png", design::kHeading}));
   objects.push_back(sceneButton("Mexico City", "Mexico City", "Play2",
-                                {0.5, 0.5, 0, 120 - step, 340, h}, {Kind::Secondary}));
-  objects.push_back(sceneButton("Quiz", "Quiz", "Quiz", {0.5, 0.5, 0, 120 - 2 * step, 340, h},
+                                {0.5, 0.5, 0, top - step, 340, h}, {Kind::Secondary}));
+  objects.push_back(sceneButton("Quiz", "Quiz", "Quiz", {0.5, 0.5, 0, top - 2 * step, 340, h},
                                 {Kind::Secondary}));
-  objects.push_back(button("Quit", "Quit", {0.5, 0.5, 0, 120 - 3 * step, 340, h}, {Kind::Back},
+  objects.push_back(button("Quit", "Quit", {0.5, 0.5, 0, top - 3 * step, 340, h}, {Kind::Back},
                            Json::array({call("Quit", "Quit", "quit")}),
                            Json::array({{{"type", "Quit"}}})));
 
