@@ -13,8 +13,10 @@ async function checkBothWays(page, name) {
   for (const [width, height] of ways) {
     await page.setViewportSize({width, height});
     await web.waitInPage(page, `a ${width}x${height} canvas`, ([w, h]) => {
+      // At the phone's density, up to the canvas's own cap.
       const c = document.getElementById("canvas");
-      return c.width === w * 3 && c.height === h * 3;
+      const k = Math.min(window.devicePixelRatio, Number(c.dataset.maxPixelRatio) || Infinity);
+      return c.width === Math.round(w * k) && c.height === Math.round(h * k);
     }, [width, height]);
     await web.frames(page, 4);
     const ui = await web.query(page, "query ui 44");
