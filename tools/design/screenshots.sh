@@ -49,6 +49,13 @@ done
 SIZE=2560x1080 shot window_quiz_over_2560x1080 GameScene \
   'click "Canvas/Menu/Holder/CategoryButton"' "seconds 62"
 shot window_bus_ride_1280x720 MexicoCity1 "seconds 2"
+# Mexico's two boards played through, then back to the level select: Mexico done, Colombia open.
+mapfile -t first < <(home 1 4)
+progress=("${first[@]}" "seconds 1" 'click "Complete/Next"' "frames 30" "${second[@]}" "seconds 1"
+  'click "Complete/Next"' "frames 30" 'click "Levels"' "seconds 1")
+for size in 1280x720 2560x1080; do
+  SIZE=$size shot "window_levels_progress_$size" Mexico "${progress[@]}"
+done
 # A held piece: pressed where it lies after the same 30 frames, moved, not let go; then three
 # pieces home, the last one's name showing over its home.
 printf '%s\n' "frames 30" 'query object "Pieces/Piece 5"' >"$work/where.driver"
