@@ -1,8 +1,9 @@
 // Drawing a board scene with the GLES 2 renderer, checked pixel by pixel: pieces in their fill
 // colours where they lie, the dragged piece on top, a placed piece below a loose one, the user
-// interface's text and looks, the letterbox, a video in step with game time, and a small
-// reference screenshot. Then the design's looks: rounded plates with their shadows, outlined
-// labels, a confetti burst and the cover between scenes, with a reference screenshot of them.
+// interface's text and looks, a narrow screen, a video in step with game time, only changed
+// pictures drawn, and a small reference screenshot. Then the design's looks: rounded plates
+// with their shadows, outlined labels, a confetti burst and the cover between scenes, with a
+// reference screenshot of them.
 #include "platform/backend/gl_renderer.h"
 
 #include <gtest/gtest.h>
@@ -220,7 +221,8 @@ TEST_F(WindowRender, VideoPictureFollowsGameTime) {
 }
 
 // An unchanged picture is not drawn again and what was drawn stays in the framebuffer; a moved
-// piece, a resize, a plain draw() in between and a playing video's next picture are drawn.
+// piece, a resize, a plain draw() in between, a change of the cover between scenes and a
+// playing video's next picture are drawn.
 TEST_F(WindowRender, AFrameIsDrawnOnlyWhenItsPictureChanges) {
   layOutInARow();
   const Vec2 size{640, 360};
@@ -250,6 +252,14 @@ TEST_F(WindowRender, AFrameIsDrawnOnlyWhenItsPictureChanges) {
   EXPECT_TRUE(drawn()) << "after a plain draw()";
   renderer_->redrawNext();
   EXPECT_TRUE(drawn()) << "after redrawNext()";
+  // The cover between scenes is part of the picture: while it fades, every frame is drawn.
+  renderer_->setCover({1, 1, 1, 0.5f});
+  EXPECT_TRUE(drawn()) << "a cover laid over";
+  EXPECT_FALSE(drawn()) << "the same cover";
+  renderer_->setCover({1, 1, 1, 0.4f});
+  EXPECT_TRUE(drawn()) << "the cover thinner";
+  renderer_->setCover({0, 0, 0, 0});
+  EXPECT_TRUE(drawn()) << "the cover gone";
 
   // The 10-frames-a-second clip at 60 frames a second: a new picture every sixth frame.
   runtime_->world().findByPath("Video")->setActive(true);
