@@ -64,6 +64,8 @@ describe("screens that fit the phone", () => {
     await web.waitForScene(page, "Mexico");
     await web.placeAllPieces(page);
     await web.waitInPage(page, "the completion panel", () => window.puzzleAtlas.locate("Complete")?.active);
+    // The last piece's name shows over its home for a moment; the finished board is what stays.
+    await web.waitInPage(page, "the placed piece's name gone", () => !window.puzzleAtlas.locate("Piece label")?.active);
     await checkBothWays(page, "board_done");
     assert.deepEqual(page.problems, [], "the page reported no errors");
   });
