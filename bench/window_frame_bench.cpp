@@ -104,7 +104,7 @@ void windowFrameDragging(benchmark::State& state) {
   rt.frame();
 
   GlRenderer renderer;
-  renderer.loadFont(PA_SOURCE_DIR "/content/fonts/DejaVuSans.ttf", rt.log());
+  renderer.loadFont(PA_SOURCE_DIR "/content/fonts/Quicksand.ttf", rt.log());
   OffscreenTarget target(kWidth, kHeight);
   target.bind();
   const Vec2 size{kWidth, kHeight};

@@ -81,9 +81,9 @@ std::unique_ptr<Game> startGame(const pa::ProgramOptions& o, pa::Vec2 screenSize
 
 // The labels' font: the content folder's own, else the one shipped with the game's content.
 std::filesystem::path fontFile(pa::Runtime& runtime) {
-  const std::filesystem::path own = runtime.content().root() / "fonts/DejaVuSans.ttf";
+  const std::filesystem::path own = runtime.content().root() / "fonts/Quicksand.ttf";
   if (std::filesystem::exists(own)) return own;
-  return std::filesystem::path(PA_DEFAULT_CONTENT_DIR) / "fonts/DejaVuSans.ttf";
+  return std::filesystem::path(PA_DEFAULT_CONTENT_DIR) / "fonts/Quicksand.ttf";
 }
 
 bool loadStartScene(const pa::ProgramOptions& o, pa::Runtime& runtime) {

@@ -16,6 +16,7 @@
 #include "app/web_test_hook.h"
 #include "platform/backend/gl_renderer.h"
 #include "platform/backend/openal_audio.h"
+#include "platform/backend/scene_fade.h"
 #include "platform/backend/ui_pointer.h"
 #include "platform/backend/web/web_canvas.h"
 #include "platform/runtime/runtime.h"
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr const char* kContentRoot = "/content";
-constexpr const char* kFont = "/content/fonts/DejaVuSans.ttf";
+constexpr const char* kFont = "/content/fonts/Quicksand.ttf";
 constexpr const char* kGoodbyeScene = "Goodbye";  // what a Quit shows in the browser
 
 // The bodies below are JavaScript, which the C++ formatter would break.
@@ -72,6 +73,7 @@ struct WebGame {
   std::unique_ptr<pa::SceneContentFetcher> fetcher;
   std::unique_ptr<pa::GlRenderer> renderer;
   pa::UiPointer pointer;
+  pa::SceneFade fade;
   double lastTime = -1;                   // ms
   bool shown = false;                     // the first frame of a scene was drawn and the page told
   std::string labelledScene;              // the scene the canvas's text alternative names
@@ -104,6 +106,7 @@ void frame(void* arg) {
   }
   if (g.canvas->contextLost()) return;
   if (g.canvas->takeContextRestored()) makeRenderer(g);
+  g.renderer->setCover(g.fade.step(rt, std::clamp(elapsed, 0.0f, 0.1f)));
   if (g.renderer->drawIfChanged(rt, g.canvas->view(), g.pointer.pressedButton(),
                                 g.canvas->framebufferSize()))
     g.canvas->noteFrameDrawn();

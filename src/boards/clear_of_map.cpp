@@ -16,10 +16,6 @@ struct PlacedPanels {
   std::vector<const ClearOfMap*> list;  // in creation order: earlier ones choose first
 };
 
-bool overlaps(const ScreenRect& a, const ScreenRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 ScreenRect centredAt(Vec2 c, Vec2 size) {
   return {c - size * 0.5f, c + size * 0.5f};
 }
@@ -48,8 +44,13 @@ void ClearOfMap::place() {
   const Vec2 lo{std::min(a.x, b.x) - kMargin, std::min(a.y, b.y) - kMargin};
   const Vec2 hi{std::max(a.x, b.x) + kMargin, std::max(a.y, b.y) + kMargin};
 
-  // The panels that chose before this one stand in its way.
+  // The objects it keeps clear of, and the panels that chose before this one, stand in its way.
   std::vector<ScreenRect> taken;
+  for (ObjectRef r : keepClearOf) {
+    const GameObject* o = rt.world().resolve(r);
+    if (!o || !o->activeInHierarchy()) continue;
+    if (auto* e = o->getComponent<UiElement>()) taken.push_back(e->screenRect());
+  }
   for (const ClearOfMap* other : rt.classState<PlacedPanels>().list) {
     if (other == this) break;
     if (!other->object().activeInHierarchy()) continue;
@@ -75,8 +76,7 @@ void ClearOfMap::place() {
                    [&](const Strip& x, const Strip& y) { return room(x) > room(y); });
 
   // Where it may go: sliding along each strip, and the screen's corners; always whole on the
-  // screen. The first place free of the map wins; where there is none, the one that covers
-  // least of it.
+  // screen.
   const Vec2 half = size * 0.5f;
   auto inside = [&](Vec2 c) {
     return Vec2{std::clamp(c.x, m + half.x, std::max(m + half.x, screen.x - m - half.x)),
@@ -91,22 +91,27 @@ void ClearOfMap::place() {
   }
   for (Vec2 corner : {Vec2{screen.x, screen.y}, Vec2{0, screen.y}, Vec2{screen.x, 0}, Vec2{0, 0}})
     places.push_back(inside(corner));
+  // The first place free of the panels and objects in its way and of the map wins; else the
+  // one that covers least of them, the objects in its way counting before the map.
   const ScreenRect map{lo, hi};
+  auto covered = [&](const ScreenRect& r, const ScreenRect& o) {
+    const float w = std::max(0.0f, std::min(r.max.x, o.max.x) - std::max(r.min.x, o.min.x));
+    const float h = std::max(0.0f, std::min(r.max.y, o.max.y) - std::max(r.min.y, o.min.y));
+    return w * h;
+  };
   std::optional<Vec2> chosen;
-  float least = 0;
+  float leastInWay = 0, leastOfMap = 0;
   for (Vec2 p : places) {
     const ScreenRect r = centredAt(p, size);
-    if (std::any_of(taken.begin(), taken.end(),
-                    [&](const ScreenRect& o) { return overlaps(r, o); }))
-      continue;
-    const float w = std::max(0.0f, std::min(r.max.x, map.max.x) - std::max(r.min.x, map.min.x));
-    const float h = std::max(0.0f, std::min(r.max.y, map.max.y) - std::max(r.min.y, map.min.y));
-    if (!chosen || w * h < least) {
+    float inWay = 0;
+    for (const ScreenRect& o : taken) inWay += covered(r, o);
+    const float ofMap = covered(r, map);
+    if (!chosen || inWay < leastInWay || (inWay == leastInWay && ofMap < leastOfMap)) {
       chosen = p;
-      least = w * h;
+      leastInWay = inWay;
+      leastOfMap = ofMap;
     }
   }
-  if (!chosen) chosen = places.front();
   panel->anchor = {0, 0};
   panel->offset = *chosen * (1.0f / k);
 }

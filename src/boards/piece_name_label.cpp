@@ -11,7 +11,8 @@ namespace pa::boards {
 
 namespace {
 constexpr float kPadding = 28.0f;
-// An estimate of DejaVu Sans's average advance, as a fraction of the font size.
+// An estimate of the labels' font's average advance (a little over Quicksand Bold's), as a
+// fraction of the font size.
 constexpr float kAdvance = 0.6f;
 constexpr float kSideGap = 70.0f;  // between the pointer and a label put beside it
 

@@ -60,7 +60,8 @@ void registerBoards(Registry& registry) {
   registry.add<KeepPiecesInView>("KeepPiecesInView");
   registry.add<ClearOfMap>("ClearOfMap")
       .field("mapMin", &ClearOfMap::mapMin)
-      .field("mapMax", &ClearOfMap::mapMax);
+      .field("mapMax", &ClearOfMap::mapMax)
+      .field("keepClearOf", &ClearOfMap::keepClearOf);
   for (int c = 0; c < kCountryCount; ++c)
     for (int b = 0; b < 2; ++b) registerBoard(registry, {c, b});
 }

@@ -77,13 +77,13 @@ for ogg in "$fixtures"/ogg-*.ogg; do
   expect "$(basename "$ogg")" 2 'quiz/media/spoken_names/mx.ogg: not a valid Ogg Vorbis stream' -- \
     headless --content "$dir" --scene GameScene --frames 3
 done
-dir=$(content_with sprites/sound_on.png "$fixtures/sprite-jpeg-huffman-stbi1990.png")
-expect "jpeg as a sprite" 2 'sprites/sound_on.png: not a PNG image' -- \
+dir=$(content_with sprites/icons/sound_on.png "$fixtures/sprite-jpeg-huffman-stbi1990.png")
+expect "jpeg as a sprite" 2 'sprites/icons/sound_on.png: not a PNG image' -- \
   headless --content "$dir" --scene Menu --frames 3
 # Drawn in a window: only where there is a display (the Xvfb stage of scripts/test).
 if [ -n "${DISPLAY:-}" ]; then
-  dir=$(content_with sprites/sound_on.png "$fixtures/sprite-png-getn-null-stbi1663.png")
-  expect "damaged png drawn" 0 'sprites/sound_on.png' -- \
+  dir=$(content_with sprites/icons/sound_on.png "$fixtures/sprite-png-getn-null-stbi1663.png")
+  expect "damaged png drawn" 0 'sprites/icons/sound_on.png' -- \
     "$program" --screenshot "$work/shot.png" --size 320x180 --content "$dir" --scene Menu \
     --data-dir "$work/data-shot"
 fi

@@ -31,7 +31,7 @@ class WindowRenderBoardFeedback : public ::testing::Test {
     runtime_ = std::make_unique<Runtime>(test::gameRegistry(), o);
     ASSERT_TRUE(runtime_->loadSceneNow("MCITY 1"));
     renderer_ = std::make_unique<GlRenderer>();
-    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/DejaVuSans.ttf", runtime_->log());
+    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/Quicksand.ttf", runtime_->log());
     runtime_->frame();
   }
 
@@ -98,7 +98,8 @@ TEST_F(WindowRenderBoardFeedback, HeaderAndLevelsButtonShowInTheirCorner) {
   for (const char* path : {"Levels", "Header"}) {
     SCOPED_TRACE(path);
     const ScreenRect r = runtime_->world().findByPath(path)->getComponent<Image>()->screenRect();
-    const Color c = at(pixels, {r.min.x + 3, r.min.y + 3});  // the panel, beside its text
+    // The plate at its left edge's middle: beside its text and icon, inside its round corners.
+    const Color c = at(pixels, {r.min.x + 6, (r.min.y + r.max.y) / 2});
     const Color sky = runtime_->mainCamera()->background;
     EXPECT_GT(std::abs(c.r - sky.r) + std::abs(c.g - sky.g) + std::abs(c.b - sky.b), 0.3f);
   }

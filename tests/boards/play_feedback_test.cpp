@@ -141,6 +141,8 @@ TEST_P(PlayFeedback, HeldPieceNameShowsAboveTheFingerThenOverItsHomeWhenItSnaps)
   EXPECT_GE(r.min.x, 0);
   EXPECT_LE(r.max.x, 1280);
   EXPECT_LE(r.max.y, 720);
+  // Dropped back in the open: under the corner's Levels button it could not be taken up again.
+  holdAtScreen(rt_->worldToScreen({0, 0, 0}));
   release();
   EXPECT_FALSE(label.activeSelf());
 

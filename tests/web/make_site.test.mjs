@@ -19,7 +19,7 @@ function fixture(changes = {}) {
   const files = {
     "content/build_list.json": JSON.stringify({scenes: [{name: "Menu", file: "scenes/menu.json"}, {name: "Board", file: "scenes/board.json"}]}),
     "content/settings/build_settings.json": "{}",
-    "content/fonts/DejaVuSans.ttf": "font",
+    "content/fonts/Quicksand.ttf": "font",
     "content/scenes/menu.json": JSON.stringify({objects: [{name: "Globe", template: "templates/globe.json"}, {name: "Quiz", list: ["quiz/cat.json"]}]}),
     "content/templates/globe.json": JSON.stringify({objects: [{name: "G", sprite: "sprites/globe.png"}]}),
     "content/sprites/globe.png": "png",

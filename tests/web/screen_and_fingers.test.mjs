@@ -65,10 +65,9 @@ describe("the screen and the fingers", () => {
   test("a second finger neither takes the piece nor stops the first one's drag", async () => {
     await web.tap(page, "Levels View/Content/Levels/Level 1");
     await web.waitForScene(page, "Mexico");
-    const piece = (await web.waitInPage(page, "the board's pieces", () => {
-      const p = window.puzzleAtlas.pieces();
-      return p.length ? p : null;
-    })).find((p) => !p.placed);
+    // A loose piece that a finger on its position takes: the one drawn on top there.
+    const piece = await web.waitInPage(page, "a loose piece on top where it lies", () =>
+      window.puzzleAtlas.pieces().find((p) => !p.placed && window.puzzleAtlas.topPiece(p.x, p.y) === p.path));
     const cdp = await page.context().newCDPSession(page);
     const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points});
     const first = (x, y) => ({x, y, id: 1});

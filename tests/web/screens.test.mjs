@@ -13,8 +13,10 @@ async function checkBothWays(page, name) {
   for (const [width, height] of ways) {
     await page.setViewportSize({width, height});
     await web.waitInPage(page, `a ${width}x${height} canvas`, ([w, h]) => {
+      // At the phone's density, up to the canvas's own cap.
       const c = document.getElementById("canvas");
-      return c.width === w * 3 && c.height === h * 3;
+      const k = Math.min(window.devicePixelRatio, Number(c.dataset.maxPixelRatio) || Infinity);
+      return c.width === Math.round(w * k) && c.height === Math.round(h * k);
     }, [width, height]);
     await web.frames(page, 4);
     const ui = await web.query(page, "query ui 44");
@@ -62,6 +64,8 @@ describe("screens that fit the phone", () => {
     await web.waitForScene(page, "Mexico");
     await web.placeAllPieces(page);
     await web.waitInPage(page, "the completion panel", () => window.puzzleAtlas.locate("Complete")?.active);
+    // The last piece's name shows over its home for a moment; the finished board is what stays.
+    await web.waitInPage(page, "the placed piece's name gone", () => !window.puzzleAtlas.locate("Piece label")?.active);
     await checkBothWays(page, "board_done");
     assert.deepEqual(page.problems, [], "the page reported no errors");
   });

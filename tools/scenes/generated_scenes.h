@@ -27,7 +27,12 @@ inline constexpr int kGoodbyeIndex = 104;  // shown by the web page after Quit
 Json levelsScene(const std::filesystem::path& content);
 Json goodbyeScene();
 Json menuScene();
+// The globe that the menu asks for by asset reference, beside the title.
+Json menuGlobeTemplate();
 Json mexicoCityScene();
+// The hand-made quiz scene and its category button template, given the design's looks.
+Json restyleQuizScene(Json scene);
+Json restyleCategoryButton(Json tmpl);
 // The build list; board scene files are read from the boards tool's list, and the samples
 // (scenes/samples.json) go at the end.
 Json buildList(const Json& boardScenes, const Json& samples);

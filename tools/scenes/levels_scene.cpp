@@ -19,10 +19,10 @@ constexpr double kPageWidth = 1000, kViewHeight = 460;
 
 // A strip of shapes every `step` world units; its box collider's height is that step, which
 // is how far the strip moves back each time it has drifted one step to the left.
-Json strip(const std::string& name, double y, double step, Json shape, int tiles) {
+Json strip(const std::string& name, double y, double step, Json shapes, int tiles) {
   Json children = Json::array();
   for (int i = 0; i < tiles; ++i) {
-    Json tile = object("Tile " + std::to_string(i + 1), Json::array({shape}));
+    Json tile = object("Tile " + std::to_string(i + 1), shapes);
     tile["position"] = {-12 + i * step, y, 0.0};
     children.push_back(std::move(tile));
   }
@@ -60,7 +60,7 @@ Json levelButton(int country, const fs::path& content) {
   const std::string label = std::to_string(row.chain) + ". " + std::string(row.scene);
   const std::string path = "Levels View/Content/Levels/Level " + std::to_string(row.chain);
   Json b = button("Level " + std::to_string(row.chain), label, {0.5, 0.5, x, y, 172, 150},
-                  {0.16, 0.45, 0.7},
+                  {design::Kind::Secondary, "", design::kSmall},
                   Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel",
                                     countrySceneIndex(country))}),
                   Json::array({{{"type", "Buttonreset"}},
@@ -84,8 +84,8 @@ Json levelButton(int country, const fs::path& content) {
         "Outline",
         Json::array({placed({{"type", "Image"}, {"sprite", outline}, {"color", color({1, 1, 1})}},
                             {0.5, 0.5, 0, 18, 84, 84})})));
-  b["children"].push_back(badgePicture("Lock", "sprites/lock.png"));
-  b["children"].push_back(badgePicture("Done", "sprites/done_mark.png"));
+  b["children"].push_back(badgePicture("Lock", "sprites/icons/lock.png"));
+  b["children"].push_back(badgePicture("Done", "sprites/icons/tick.png"));
   return b;
 }
 
@@ -93,19 +93,25 @@ Json levelButton(int country, const fs::path& content) {
 
 Json levelsScene(const fs::path& contentDir) {
   Json objects = Json::array();
-  objects.push_back(camera({0.58, 0.8, 0.95}));
+  objects.push_back(camera(design::kSky));
   objects.push_back(canvasScaler());
+  // A cloud: a heap of round puffs; a hill: a dome on the ground, a nearer one before it.
+  const std::vector<Disc> puffs = {{-0.75, 0, 0.4},
+                                   {-0.2, 0.22, 0.56},
+                                   {0.42, 0.12, 0.48},
+                                   {0.9, -0.04, 0.32},
+                                   {0.1, -0.1, 0.4}};
+  objects.push_back(strip("Clouds", 3.3, 3.0, {discsShape(puffs, design::kCloud)}, 10));
   objects.push_back(
-      strip("Clouds", 3.3, 3.0, ellipseShape(1.1, 0.45, {1, 1, 1}, {0.9, 0.93, 1}), 10));
-  objects.push_back(
-      strip("Hills", -4.4, 4.0, ellipseShape(2.4, 1.2, {0.45, 0.7, 0.4}, {0.35, 0.55, 0.3}), 9));
+      strip("Far Hills", -4.1, 4.0, {hillShape(0, 2.6, 1.1, 2, design::kHillFar)}, 9));
+  objects.push_back(strip("Hills", -4.5, 4.0, {hillShape(2, 2.3, 0.75, 2, design::kHillNear)}, 9));
 
   const double contentWidth = kPageWidth * kPages;
   Json pages = Json::array(), levels = Json::array();
   for (int p = 0; p < kPages; ++p) {
     const double x = -kPageWidth * (kPages - 1) / 2 + kPageWidth * p;
     Json page = object("Page " + std::to_string(p + 1),
-                       Json::array({image({1, 1, 1, 0.55}, {0.5, 0.5, x, 0, 960, kViewHeight})}));
+                       panel({1, 1, 1, 0.5}, {0.5, 0.5, x, 0, 960, kViewHeight}, false));
     page["scale"] = {0.8, 0.8, 1.0};
     pages.push_back(std::move(page));
   }
@@ -130,13 +136,16 @@ Json levelsScene(const fs::path& contentDir) {
                            Json::array({std::move(content)})));
   objects.push_back(object(
       "Scrollbar",
-      Json::array({image({0.2, 0.3, 0.4, 0.6}, {0.5, 0, 0, 50, kPageWidth, 14}),
+      Json::array({image({1, 1, 1, 0.7}, {0.5, 0, 0, 50, kPageWidth, 14}),
                    placed({{"type", "Scrollbar"}, {"value", 0}}, {0.5, 0, 0, 50, kPageWidth, 14}),
+                   design::plateStyle(7, -2, 4),
                    {{"type", "FitToScreen"}}})));
-  objects.push_back(object("Title", Json::array({text("Choose a country", 36, {0.1, 0.2, 0.35},
-                                                      {0.5, 1, 0, -60, 340, 60})})));
+  objects.push_back(object("Title", Json::array({text("Choose a country", design::kHeading,
+                                                      design::kInk, {0.5, 1, 0, -60, 340, 60}),
+                                                 design::textOutline(3)})));
   objects.push_back(button(
-      "Menu", "Menu", {0, 1, 95, -60, 150, kButtonHeight}, {0.85, 0.45, 0.2},
+      "Menu", "Menu", {0, 1, 95, -60, 150, kButtonHeight},
+      {design::Kind::Back, "sprites/icons/back.png"},
       Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel", kMenuIndex)})));
   // Escape and the browser's back press the menu button.
   objects.push_back(object("Back key", Json::array({{{"type", "BackKey"}, {"button", "Menu"}}})));

@@ -1,7 +1,8 @@
-// make_scenes: writes the level select, the main menu, "MexicoCity1" and the build list into
-// the content folder. The board scenes come from the boards tool, which also lists them in
-// boards/board_scenes.json; "GameScene" (the quiz) is written by hand; the samples listed in
-// scenes/samples.json go at the end of the build list.
+// make_scenes: writes the level select, the main menu and its globe, "MexicoCity1" and the
+// build list into the content folder. The board scenes come from the boards tool, which also
+// lists them in boards/board_scenes.json; "GameScene" (the quiz) is laid out by hand and given
+// the design's looks here; the samples listed in scenes/samples.json go at the end of the
+// build list.
 //
 //   make_scenes [--content DIR]
 #include <cstdio>
@@ -46,9 +47,19 @@ int main(int argc, char** argv) {
     const scenes::Json sampleScenes = scenes::Json::parse(samples);
     write(content / "scenes" / "levels.json", scenes::levelsScene(content));
     write(content / "scenes" / "menu.json", scenes::menuScene());
+    write(content / "templates" / "menu_globe.json", scenes::menuGlobeTemplate());
     write(content / "scenes" / "mexico_city_1.json", scenes::mexicoCityScene());
     write(content / "scenes" / "goodbye.json", scenes::goodbyeScene());
     write(content / "build_list.json", scenes::buildList(boardScenes, sampleScenes));
+    for (const char* file : {"scenes/game_scene.json", "quiz/templates/category_button.json"}) {
+      std::ifstream in(content / file);
+      if (!in) throw std::runtime_error(std::string("no ") + file);
+      const scenes::Json doc = scenes::Json::parse(in);
+      in.close();
+      write(content / file, std::string(file).find("game_scene") != std::string::npos
+                                ? scenes::restyleQuizScene(doc)
+                                : scenes::restyleCategoryButton(doc));
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_scenes: %s\n", e.what());
     return 1;

@@ -8,10 +8,12 @@
 namespace scenes {
 namespace {
 
+using design::Kind;
+
 // A button whose own scene-changing component handles its click.
 Json sceneButton(const std::string& name, const std::string& label, const std::string& cls,
-                 const Place& p, Rgba fill) {
-  return button(name, label, p, fill, Json::array({call(name, cls, "backTomainMenu")}),
+                 const Place& p, const ButtonLook& look) {
+  return button(name, label, p, look, Json::array({call(name, cls, "backTomainMenu")}),
                 Json::array({{{"type", cls}}}));
 }
 
@@ -30,9 +32,10 @@ Json backgroundMusic() {
 // the player asks for the other games.
 Json connectivityNotice() {
   Json notice = object(
-      "Notice", Json::array({image({0.15, 0.15, 0.2, 0.92}, {0, 0, 200, 250, 340, 220})}),
-      Json::array(
-          {object("Message", Json::array({text("", 22, {1, 1, 1}, {0.5, 0.5, 0, 0, 310, 190})}))}));
+      "Notice",
+      panel({design::kInk.r, design::kInk.g, design::kInk.b, 0.94}, {0, 0, 200, 250, 340, 220}),
+      Json::array({object("Message", Json::array({text("", design::kSmall, design::kWhite,
+                                                       {0.5, 0.5, 0, 0, 310, 190})}))}));
   notice["active"] = false;
   return object("Connectivity",
                 Json::array({{{"type", "VerifyInternet"},
@@ -51,37 +54,52 @@ Json connectivityNotice() {
 // in the middle and the links along the bottom.
 Json menuScene() {
   Json objects = Json::array();
-  objects.push_back(camera({0.96, 0.87, 0.62}));
+  objects.push_back(camera(design::kSea));
   objects.push_back(canvasScaler());
   objects.push_back(backgroundMusic());
   objects.push_back(object("Ads", Json::array({{{"type", "Admanager"}}})));
-  objects.push_back(object("Title", Json::array({text("Puzzle Atlas", 64, {0.12, 0.24, 0.4},
-                                                      {0.5, 1, 0, -150, 700, 80})})));
-  const Rgba play{0.2, 0.55, 0.3}, other{0.16, 0.45, 0.7};
-  const double h = kButtonHeight, step = h + 14;
-  objects.push_back(sceneButton("Play", "Play", "Play1", {0.5, 0.5, 0, 120, 340, h}, play));
-  objects.push_back(
-      sceneButton("Mexico City", "Mexico City", "Play2", {0.5, 0.5, 0, 120 - step, 340, h}, other));
-  objects.push_back(
-      sceneButton("Quiz", "Quiz", "Quiz", {0.5, 0.5, 0, 120 - 2 * step, 340, h}, other));
-  objects.push_back(button("Quit", "Quit", {0.5, 0.5, 0, 120 - 3 * step, 340, h}, {0.7, 0.3, 0.25},
+  // The world behind everything, under the globe: the chain's countries softly coloured
+  // (tools/design), as wide as a 16:9 view; wider windows show more of its sea colour.
+  objects.push_back(object("World Map", Json::array({{{"type", "DrawGroup"}, {"drawOrder", -10}},
+                                                     {{"type", "SpriteRenderer"},
+                                                      {"sprite", "sprites/menu_map.png"},
+                                                      {"color", color({1, 1, 1})},
+                                                      {"size", {160.0 / 9, 10.0}}}})));
+  Json title = object(
+      "Title",
+      Json::array({text("Puzzle Atlas", design::kDisplay, design::kInk, {0.5, 1, 0, -150, 700, 80}),
+                   design::textOutline(4)}));
+  objects.push_back(std::move(title));
+  // The column of four buttons on its plate, between the title and the links.
+  const double h = kButtonHeight, step = h + 14, top = 100;
+  objects.push_back(object("Buttons Panel", panel(design::kPanel, {0.5, 0.5, 0, top - 1.5 * step,
+                                                                   388, 3 * step + h + 32})));
+  objects.push_back(sceneButton("Play", "Play", "Play1", {0.5, 0.5, 0, top, 340, h},
+                                {Kind::Primary, "sprites/icons/play.png", design::kHeading}));
+  objects.push_back(sceneButton("Mexico City", "Mexico City", "Play2",
+                                {0.5, 0.5, 0, top - step, 340, h}, {Kind::Secondary}));
+  objects.push_back(sceneButton("Quiz", "Quiz", "Quiz", {0.5, 0.5, 0, top - 2 * step, 340, h},
+                                {Kind::Secondary}));
+  objects.push_back(button("Quit", "Quit", {0.5, 0.5, 0, top - 3 * step, 340, h}, {Kind::Back},
                            Json::array({call("Quit", "Quit", "quit")}),
                            Json::array({{{"type", "Quit"}}})));
 
-  // The sound button: its picture shows whether sound plays.
+  // The sound button: a round plate whose icon shows whether sound plays.
+  const Place soundPlace{1, 1, -64, -60, 96, 96};
   Json sound = object(
       "Sound",
       Json::array(
-          {placed(
-               {{"type", "Image"}, {"sprite", "sprites/sound_on.png"}, {"color", color({1, 1, 1})}},
-               {1, 1, -64, -60, 96, 96}),
+          {image(design::kPanel, soundPlace),
            placed({{"type", "Button"},
                    {"onClick", Json::array({call("Sound", "MuteManager", "SoundControl")})}},
-                  {1, 1, -64, -60, 96, 96}),
+                  soundPlace),
+           design::plateStyle(soundPlace.h / 2),
            {{"type", "MuteManager"},
-            {"soundControlButton", "Sound"},
-            {"audioOffSprite", "sprites/sound_off.png"},
-            {"audioOnSprite", "sprites/sound_on.png"}}}));
+            {"soundControlButton", "Sound/Icon"},
+            {"audioOffSprite", "sprites/icons/sound_off.png"},
+            {"audioOnSprite", "sprites/icons/sound_on.png"}}}),
+      Json::array({object("Icon", Json::array({icon("sprites/icons/sound_on.png", design::kOcean,
+                                                    {0.5, 0.5, 0, 0, 52, 52})}))}));
   objects.push_back(std::move(sound));
 
   // Links to the game's pages, along the bottom.
@@ -90,13 +108,12 @@ Json menuScene() {
   const char* labels[] = {"Our page", "News", "Photos", "Videos"};
   for (int i = 0; i < 4; ++i)
     links["children"].push_back(button(labels[i], labels[i], {0.5, 0, -255.0 + 170 * i, 62, 160, h},
-                                       {0.3, 0.3, 0.38},
+                                       {Kind::Quiet},
                                        Json::array({call("Links", "Link", handlers[i])})));
   objects.push_back(std::move(links));
   objects.push_back(connectivityNotice());
   // The maker's page, where the other games are, and the connectivity check.
-  objects.push_back(button("Other games", "Other games", {0, 1, 125, -60, 220, h},
-                           {0.55, 0.35, 0.6},
+  objects.push_back(button("Other games", "Other games", {0, 1, 125, -60, 220, h}, {Kind::Outward},
                            Json::array({call("Links", "Link", "youtube"),
                                         call("Connectivity", "VerifyInternet1", "Connection")})));
   // The globe beside the title comes as an asset reference, a frame or two after the menu.
@@ -191,13 +208,24 @@ Json bus() {
 
 }  // namespace
 
+Json menuGlobeTemplate() {
+  Json globe = object("Globe", Json::array({{{"type", "DrawGroup"}, {"drawOrder", -1}},
+                                            {{"type", "SpriteRenderer"},
+                                             {"sprite", "sprites/menu_globe.png"},
+                                             {"color", color({1, 1, 1})},
+                                             {"size", {2.5, 2.5}}}}));
+  globe["position"] = {6.2, 2.4, 0.0};
+  return {{"objects", Json::array({std::move(globe)})}};
+}
+
 Json mexicoCityScene() {
   Json objects = Json::array();
   objects.push_back(camera({0.98, 0.8, 0.55}));
   objects.push_back(canvasScaler());
   objects.push_back(
-      object("Title", Json::array({text("Mexico City: ride the bus to the quiz!", 34,
-                                        {0.35, 0.15, 0.1}, {0.5, 1, 0, -150, 700, 60})})));
+      object("Title", Json::array({text("Mexico City: ride the bus to the quiz!", design::kHeading,
+                                        design::kInk, {0.5, 1, 0, -150, 700, 60}),
+                                   design::textOutline(3)})));
   objects.push_back(skyline());
   objects.push_back(road());
   objects.push_back(bus());
@@ -212,7 +240,8 @@ Json mexicoCityScene() {
                                                      {0.1, 0.25, 0.4})}))}));
   stop["position"] = {6.5, -0.4, 0.0};
   objects.push_back(std::move(stop));
-  objects.push_back(button("Menu", "Menu", {0, 1, 95, -60, 150, kButtonHeight}, {0.85, 0.45, 0.2},
+  objects.push_back(button("Menu", "Menu", {0, 1, 95, -60, 150, kButtonHeight},
+                           {Kind::Back, "sprites/icons/back.png"},
                            Json::array({call("Menu", "SceneLoader", "load")}),
                            Json::array({{{"type", "SceneLoader"}, {"scene", "Menu"}}})));
   // Escape and the browser's back press the menu button.
@@ -223,15 +252,16 @@ Json mexicoCityScene() {
 // "Goodbye": what the browser shows after Quit, since a page cannot close its own tab.
 Json goodbyeScene() {
   Json objects = Json::array();
-  objects.push_back(camera({0.96, 0.87, 0.62}));
+  objects.push_back(camera(design::kPaper));
   objects.push_back(canvasScaler());
-  objects.push_back(object("Title", Json::array({text("Thanks for playing!", 56, {0.12, 0.24, 0.4},
-                                                      {0.5, 0.5, 0, 120, 700, 80})})));
   objects.push_back(
-      object("Message", Json::array({text("You can close this tab, or play again.", 28,
-                                          {0.2, 0.3, 0.4}, {0.5, 0.5, 0, 40, 700, 50})})));
+      object("Title", Json::array({text("Thanks for playing!", design::kTitle + 8, design::kInk,
+                                        {0.5, 0.5, 0, 120, 700, 80})})));
+  objects.push_back(
+      object("Message", Json::array({text("You can close this tab, or play again.", design::kLabel,
+                                          design::kInkSoft, {0.5, 0.5, 0, 40, 700, 50})})));
   objects.push_back(button("Play again", "Play again", {0.5, 0.5, 0, -80, 340, kButtonHeight},
-                           {0.2, 0.55, 0.3},
+                           {Kind::Primary, "sprites/icons/replay.png"},
                            Json::array({call("Play again", "SceneLoader", "load")}),
                            Json::array({{{"type", "SceneLoader"}, {"scene", "Menu"}}})));
   return {{"objects", objects}};

@@ -11,10 +11,6 @@ double rounded(double v) {
 }
 }  // namespace
 
-Json color(Rgba c) {
-  return Json::array({c.r, c.g, c.b, c.a});
-}
-
 Json object(const std::string& name, Json components, Json children) {
   Json o = {{"name", name}};
   if (!components.empty()) o["components"] = std::move(components);
@@ -66,15 +62,40 @@ Json call(const std::string& target, const std::string& component, const std::st
   return c;
 }
 
-Json button(const std::string& name, const std::string& label, const Place& p, Rgba fill,
-            Json calls, Json extraComponents) {
-  Json components =
-      Json::array({image(fill, p), placed({{"type", "Button"}, {"onClick", std::move(calls)}}, p)});
+Json button(const std::string& name, const std::string& label, const Place& p,
+            const ButtonLook& look, Json calls, Json extraComponents) {
+  const design::ButtonStyle style = design::buttonStyle(look.kind);
+  Json components = Json::array({image(style.fill, p),
+                                 placed({{"type", "Button"}, {"onClick", std::move(calls)}}, p),
+                                 design::plateStyle(std::min(design::kButtonRadius, p.h / 2))});
   for (auto& c : extraComponents) components.push_back(std::move(c));
-  const Place inside{0.5, 0.5, 0, 0, p.w, p.h};
-  Json label_ =
-      object("Label", Json::array({text(label, std::min(p.h * 0.4, 32.0), {1, 1, 1}, inside)}));
-  return object(name, std::move(components), Json::array({std::move(label_)}));
+  const double fontSize = std::min(p.h * 0.45, look.fontSize > 0 ? look.fontSize : style.fontSize);
+  Json children = Json::array();
+  Place inside{0.5, 0.5, 0, 0, p.w - design::kGap, p.h};
+  const double side = std::round(std::min(p.h * 0.56, 40.0));
+  if (!look.icon.empty() && !label.empty()) {
+    inside.x = (side + design::kGap) / 2;
+    inside.w = p.w - side - 3 * design::kGap;
+  }
+  if (!label.empty() || look.icon.empty())
+    children.push_back(object("Label", Json::array({text(label, fontSize, style.label, inside)})));
+  if (!look.icon.empty()) {
+    const double iconX = label.empty() ? 0 : -p.w / 2 + design::kGap + side / 2;
+    children.push_back(object(
+        "Icon",
+        Json::array({scenes::icon(look.icon, style.label, {0.5, 0.5, iconX, 0, side, side})})));
+  }
+  return object(name, std::move(components), std::move(children));
+}
+
+Json panel(Rgba fill, const Place& p, bool shadow) {
+  Json style = design::panelStyle();
+  if (!shadow) style["shadowColor"] = color({0, 0, 0, 0});
+  return Json::array({image(fill, p), std::move(style)});
+}
+
+Json icon(const std::string& sprite, Rgba tint, const Place& p) {
+  return placed({{"type", "Image"}, {"sprite", sprite}, {"color", color(tint)}}, p);
 }
 
 Json ellipseShape(double rx, double ry, Rgba fill, Rgba outline, int segments) {
@@ -98,6 +119,49 @@ Json ellipseShape(double rx, double ry, Rgba fill, Rgba outline, int segments) {
           {"fillColor", color(fill)},
           {"outlineColor", color(outline)},
           {"outlineWidth", 0.02}};
+}
+
+Json discsShape(const std::vector<Disc>& discs, Rgba fill, int segments) {
+  const double kPi = 3.14159265358979323846;
+  Json run = Json::array();
+  for (const Disc& d : discs) {
+    auto point = [&](int i) {
+      const double a = 2 * kPi * i / segments;
+      return Json::array({rounded(d.x + d.r * std::cos(a)), rounded(d.y + d.r * std::sin(a))});
+    };
+    for (int i = 0; i < segments; ++i) {
+      run.push_back({rounded(d.x), rounded(d.y)});
+      run.push_back(point(i));
+      run.push_back(point(i + 1));
+    }
+  }
+  return {{"type", "ShapeRenderer"},
+          {"triangles", Json::array({std::move(run)})},
+          {"outlines", Json::array()},
+          {"fillColor", color(fill)},
+          {"outlineWidth", 0.0}};
+}
+
+Json hillShape(double x, double rx, double ry, double depth, Rgba fill, int segments) {
+  const double kPi = 3.14159265358979323846;
+  Json run = Json::array();
+  auto point = [&](int i) {
+    const double a = kPi * i / segments;
+    return Json::array({rounded(x + rx * std::cos(a)), rounded(ry * std::sin(a))});
+  };
+  for (int i = 0; i < segments; ++i) {
+    run.push_back({x, 0.0});
+    run.push_back(point(i));
+    run.push_back(point(i + 1));
+  }
+  // The block under the dome, down to `depth` below the foot.
+  const Json a = {x - rx, 0.0}, b = {x + rx, 0.0}, c = {x + rx, -depth}, d = {x - rx, -depth};
+  for (const Json& p : {a, b, c, a, c, d}) run.push_back(p);
+  return {{"type", "ShapeRenderer"},
+          {"triangles", Json::array({std::move(run)})},
+          {"outlines", Json::array()},
+          {"fillColor", color(fill)},
+          {"outlineWidth", 0.0}};
 }
 
 }  // namespace scenes

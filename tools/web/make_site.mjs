@@ -91,7 +91,7 @@ const known = new Set(walk(o.content));
 const buildList = parseJson(o.content, "build_list.json");
 const entries = Array.isArray(buildList) ? buildList : buildList.scenes;
 if (!Array.isArray(entries) || entries.length === 0) fail(`make_site: ${o.content}/build_list.json lists no scenes`);
-const always = ["build_list.json", "settings/build_settings.json", "fonts/DejaVuSans.ttf"];
+const always = ["build_list.json", "settings/build_settings.json", "fonts/Quicksand.ttf"];
 for (const f of always) if (!known.has(f)) fail(`make_site: ${path.join(o.content, f)} is missing`);
 
 const scenes = {};

@@ -29,8 +29,11 @@ bool DesktopLoop::step(std::optional<float> delta) {
   const float elapsed = lastTime_ < 0 ? runtime_.deltaTime() : static_cast<float>(now - lastTime_);
   lastTime_ = now;
   pointer_.update(runtime_);
-  runtime_.frame(delta ? *delta : std::clamp(elapsed, 0.0f, 0.1f));
+  const float step = delta ? *delta : std::clamp(elapsed, 0.0f, 0.1f);
+  runtime_.frame(step);
   if (runtime_.quitRequested()) return false;
+  // The cover is in the painted triangles: while the fade runs, every frame is a new picture.
+  renderer_.setCover(fade_.step(runtime_, step));
   if (window_.takeRefreshRequest()) renderer_.redrawNext();
   if (renderer_.drawIfChanged(runtime_, window_.view(), pointer_.pressedButton(),
                               window_.framebufferSize())) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "platform/backend/scene_fade.h"
 #include "platform/backend/ui_pointer.h"
 
 namespace pa {
@@ -29,6 +30,7 @@ class DesktopLoop {
   GlRenderer& renderer_;
   UiPointer pointer_;
   double lastTime_ = -1;
+  SceneFade fade_;
 };
 
 }  // namespace pa

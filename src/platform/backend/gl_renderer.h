@@ -45,6 +45,8 @@ class GlRenderer final : public TextureSource {
                      Vec2 framebufferSize);
   // The next drawIfChanged draws whatever it holds (the window lost its picture).
   void redrawNext() { lastDrawn_.invalidate(); }
+  // A cover laid over every frame drawn from now on (the fade between scenes); alpha 0: none.
+  void setCover(Color cover) { cover_ = cover; }
   // True while sprite pixels are still being decoded.
   bool loading() const;
   // Waits until every sprite asked for so far is decoded (for screenshots).
@@ -92,6 +94,7 @@ class GlRenderer final : public TextureSource {
   PaintedFrame frame_;
   RepaintCheck lastDrawn_;
   Log* log_ = nullptr;
+  Color cover_{0, 0, 0, 0};
   std::size_t lastVertices_ = 0, lastDrawCalls_ = 0;
 };
 

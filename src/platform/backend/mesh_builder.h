@@ -49,6 +49,7 @@ class MeshBuilder {
             Vec2 uv1 = {1, 1});
   // The rectangle [min, max] that rect() cuts to (a scroll view's window); none: no cut.
   void setClip(std::optional<std::pair<Vec2, Vec2>> clip) { clip_ = clip; }
+  const std::optional<std::pair<Vec2, Vec2>>& clip() const { return clip_; }
   // A rectangle given by its four corners in order around it, mapped to the whole texture.
   void quad(std::uint32_t texture, const Vec2 (&corners)[4], Color color, Vec2 uv0 = {0, 1},
             Vec2 uv1 = {1, 0});

@@ -6,13 +6,16 @@
 #include <utility>
 
 #include "platform/backend/font.h"
+#include "platform/backend/rounded_rect.h"
 #include "platform/media/renderers.h"
 #include "platform/media/video.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/confetti.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_style.h"
 
 namespace pa {
 namespace {
@@ -50,18 +53,58 @@ bool isPressed(const Button& b, const PaintContext& cx) {
   return b.objectRef() == cx.pressedButton;
 }
 
+// How many pixels one of the element's own pixels covers, with its object's scale.
+float elementScale(const GameObject& o) {
+  const Vec3 s = o.lossyScale();
+  return 0.5f * (std::fabs(s.x) + std::fabs(s.y));
+}
+
 void paintImage(const Image& image, const PaintContext& cx, MeshBuilder& mesh) {
   const ScreenRect rect = image.screenRect();
   Color color = image.color;
-  if (auto* b = image.object().getComponent<Button>())
-    color = buttonLook(color, b->interactable && b->enabled(), isPressed(*b, cx));
+  bool live = true, pressed = false;
+  if (auto* b = image.object().getComponent<Button>()) {
+    live = b->interactable && b->enabled();
+    pressed = isPressed(*b, cx);
+    color = buttonLook(color, live, pressed);
+  }
   std::uint32_t texture = 0;
   if (image.sprite) {
     const auto tex = cx.textures.sprite(*image.sprite);
     if (!tex) return;
     texture = tex->texture;
   }
+  const auto* style = image.object().getComponent<PanelStyle>();
+  if (style && style->enabled()) {
+    const float k = elementScale(image.object());
+    Color shadow = style->shadowColor;
+    shadow.a *= color.a;
+    if (live && shadow.a > 0) {
+      const Vec2 off = style->shadowOffset * (k * (pressed ? 0.4f : 1.0f));
+      softShadow(mesh, rect.min + off, rect.max + off, style->cornerRadius * k, shadow,
+                 style->shadowBlur * k);
+    }
+    if (!texture) {
+      roundedRect(mesh, rect.min, rect.max, style->cornerRadius * k, color,
+                  1.0f / std::max(cx.fit.pixelScale, 0.25f));
+      return;
+    }
+  }
   mesh.rect(texture, rect.min, rect.max, color, {0, 1}, {1, 0});
+}
+
+void paintConfetti(const Confetti& confetti, MeshBuilder& mesh) {
+  const float alpha = confetti.opacity();
+  if (confetti.bits().empty() || alpha <= 0) return;
+  const ScreenRect r = confetti.screenRect();
+  const Vec2 centre = (r.min + r.max) * 0.5f;
+  const float k = elementScale(confetti.object());
+  for (const Confetti::Bit& b : confetti.bits()) {
+    const Affine2D m = Affine2D::fromPlacement(centre + b.position * k, b.angle, b.size * k);
+    const Vec2 corners[4] = {m.apply({-0.5f, -0.5f}), m.apply({0.5f, -0.5f}), m.apply({0.5f, 0.5f}),
+                             m.apply({-0.5f, 0.5f})};
+    mesh.quad(0, corners, {b.color.r, b.color.g, b.color.b, b.color.a * alpha});
+  }
 }
 
 void paintButtonPlate(const Button& b, const PaintContext& cx, MeshBuilder& mesh) {
@@ -79,23 +122,43 @@ void paintText(const Text& text, const PaintContext& cx, MeshBuilder& mesh) {
   const auto quads = cx.font->layout(text.text, size, text.screenRect(), cx.fit.pixelScale, atlas);
   if (quads.empty()) return;
   const std::uint32_t texture = cx.textures.glyphs(*atlas);
+  if (const auto* outline = text.object().getComponent<TextOutline>();
+      outline && outline->enabled() && outline->color.a > 0) {
+    // Eight copies pushed out all round make the outline; with no width, one copy is a shadow.
+    const float w = std::max(outline->width, 0.0f) * elementScale(text.object());
+    const int copies = w > 0 ? 8 : 1;
+    Color c = outline->color;
+    c.a *= text.color.a;
+    for (int i = 0; i < copies; ++i) {
+      const float a = 6.2831853f * i / copies;
+      const Vec2 d = outline->offset + Vec2{std::cos(a), std::sin(a)} * w;
+      for (const GlyphQuad& q : quads) mesh.rect(texture, q.min + d, q.max + d, c, q.uv0, q.uv1);
+    }
+  }
   for (const GlyphQuad& q : quads) mesh.rect(texture, q.min, q.max, text.color, q.uv0, q.uv1);
 }
 
 void paintScrollbar(const Scrollbar& bar, MeshBuilder& mesh) {
   const ScreenRect r = bar.screenRect();
-  mesh.rect(0, r.min, r.max, {0, 0, 0, 0.25f});
   const Vec2 size = r.max - r.min;
   const bool horizontal = size.x >= size.y;
   const float length = horizontal ? size.x : size.y;
   const float thickness = horizontal ? size.y : size.x;
   const float handle = std::min(length, std::max(thickness, length * 0.2f));
   const float start = (length - handle) * std::clamp(bar.value, 0.0f, 1.0f);
-  const Color light{0.88f, 0.88f, 0.9f, 0.95f};
-  if (horizontal)
-    mesh.rect(0, {r.min.x + start, r.min.y}, {r.min.x + start + handle, r.max.y}, light);
-  else
-    mesh.rect(0, {r.min.x, r.min.y + start}, {r.max.x, r.min.y + start + handle}, light);
+  const Color track{0, 0, 0, 0.25f}, light{0.88f, 0.88f, 0.9f, 0.95f};
+  const Vec2 handleMin =
+      horizontal ? Vec2{r.min.x + start, r.min.y} : Vec2{r.min.x, r.min.y + start};
+  const Vec2 handleMax = horizontal ? Vec2{r.min.x + start + handle, r.max.y}
+                                    : Vec2{r.max.x, r.min.y + start + handle};
+  // Beside a PanelStyle, track and handle have round ends, as the design's plates do.
+  if (const auto* style = bar.object().getComponent<PanelStyle>(); style && style->enabled()) {
+    roundedRect(mesh, r.min, r.max, thickness / 2, track);
+    roundedRect(mesh, handleMin, handleMax, thickness / 2, light);
+    return;
+  }
+  mesh.rect(0, r.min, r.max, track);
+  mesh.rect(0, handleMin, handleMax, light);
 }
 
 void paintVideo(const VideoPlayer& player, const PaintContext& cx, MeshBuilder& mesh) {
@@ -173,7 +236,11 @@ void paintFrame(const PaintContext& cx, PaintedFrame& out) {
       paintScrollbar(*bar, out.ui);
     else if (auto* video = dynamic_cast<const VideoPlayer*>(c))
       paintVideo(*video, cx, out.ui);
+    else if (auto* confetti = dynamic_cast<const Confetti*>(c))
+      paintConfetti(*confetti, out.ui);
   }
+  out.ui.setClip(std::nullopt);
+  if (cx.cover.a > 0) out.ui.rect(0, {0, 0}, area, cx.cover);
 }
 
 }  // namespace pa

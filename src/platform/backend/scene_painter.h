@@ -7,8 +7,14 @@
 //   under the pointer is drawn darker; a button without an image gets a light plate;
 // - a scroll bar is a dark track with a light handle a fifth of its length (at least as long
 //   as the bar is thick); it lies along its longer side, value 0 at the left or bottom end;
+//   beside a PanelStyle, both have round ends;
 // - a video player on an object with a UI element shows its picture in that element's
 //   rectangle, as large as fits without stretching;
+// - an Image beside a PanelStyle is a rounded plate over a soft shadow (the shadow nearer the
+//   plate while the button is held, none while it is disabled); a Text beside a TextOutline
+//   is drawn over copies of itself pushed out all round; a Confetti element's bits are small
+//   turning rectangles;
+// - the context's cover (the fade between scenes) lies over everything;
 // - a sprite whose pixels are still being decoded is left out until they are ready.
 #pragma once
 
@@ -57,6 +63,7 @@ struct PaintContext {
   TextureSource& textures;
   Font* font = nullptr;     // none: labels are not drawn
   ObjectRef pressedButton;  // the button held down under the pointer, if any
+  Color cover{0, 0, 0, 0};  // drawn over the whole frame last; alpha 0: none
 };
 
 // Fills `out` (cleared first) with the frame of the runtime's current world.

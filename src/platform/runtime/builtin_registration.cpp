@@ -11,6 +11,7 @@
 #include "platform/ui/designer_helpers.h"
 #include "platform/ui/fit_to_screen.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_style.h"
 #include "platform/ui/vertical_layout.h"
 
 namespace pa {
@@ -53,6 +54,7 @@ void registerBuiltinComponents(Registry& registry) {
       .field("color", &SpriteRenderer::color)
       .field("size", &SpriteRenderer::size);
   registerUiComponents(registry);
+  registerUiStyles(registry);
   registerDesignerHelpers(registry);
   registerVerticalLayout(registry);
   registerCanvasScaler(registry);

@@ -137,6 +137,7 @@ void Runtime::applyPendingLoad(bool inBackground) {
   }
   world_.destroySceneObjects();
   activeIndex_ = index;
+  ++sceneLoads_;
   build(*tree);
 }
 

@@ -125,6 +125,8 @@ class Runtime final : public SceneContext,
   int activeSceneBuildIndex() const { return activeIndex_; }
   std::string activeSceneName() const;
   bool sceneLoadPending() const { return pendingIndex_.has_value(); }
+  // How many scenes have been built so far (a reload of the same scene counts too).
+  std::uint64_t sceneLoadCount() const { return sceneLoads_; }
 
   // Copies of templates: at a world position and rotation as a root object, or under a parent
   // with the template's own local values.
@@ -206,6 +208,7 @@ class Runtime final : public SceneContext,
   std::unordered_map<std::type_index, std::shared_ptr<void>> classState_;
   std::optional<int> pendingIndex_;
   int activeIndex_ = -1;
+  std::uint64_t sceneLoads_ = 0;
   float deltaTime_ = 0;
   float time_ = 0;
   std::uint64_t frameCount_ = 0;

@@ -29,7 +29,7 @@ TEST(Utf8, DecodesCodePointsAndMarksMalformedBytes) {
 
 class FontLayout : public ::testing::Test {
  protected:
-  Font font_{PA_SOURCE_DIR "/content/fonts/DejaVuSans.ttf"};
+  Font font_{PA_SOURCE_DIR "/content/fonts/Quicksand.ttf"};
 
   ScreenRect bounds(const std::vector<GlyphQuad>& quads) {
     ScreenRect b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
@@ -50,7 +50,7 @@ TEST_F(FontLayout, OneLineIsCentredInItsRectangle) {
   const ScreenRect b = bounds(quads);
   EXPECT_NEAR((b.min.x + b.max.x) / 2, 300, 2);
   EXPECT_NEAR((b.min.y + b.max.y) / 2, 130, 4);
-  EXPECT_NEAR(b.max.y - b.min.y, 22, 3);  // from the capitals' tops to the y's tail
+  EXPECT_NEAR(b.max.y - b.min.y, 18, 3);  // from the capitals' tops to the y's tail
 }
 
 TEST_F(FontLayout, LongTextWrapsBetweenWordsAndHighDpiKeepsTheSize) {
@@ -59,7 +59,7 @@ TEST_F(FontLayout, LongTextWrapsBetweenWordsAndHighDpiKeepsTheSize) {
   const auto quads = font_.layout("Which country has this flag?", 20, narrow, 1, atlas);
   const ScreenRect b = bounds(quads);
   EXPECT_LE(b.max.x - b.min.x, 120);
-  EXPECT_GT(b.max.y - b.min.y, 40) << "more than one line";
+  EXPECT_GT(b.max.y - b.min.y, 30) << "more than one line";
 
   GlyphAtlas* sharp = nullptr;
   const auto doubled = font_.layout("Which country has this flag?", 20, narrow, 2, sharp);
@@ -70,10 +70,10 @@ TEST_F(FontLayout, LongTextWrapsBetweenWordsAndHighDpiKeepsTheSize) {
 
 TEST(Font, MissingFileIsAnErrorNamingIt) {
   try {
-    Font font("/nowhere/DejaVuSans.ttf");
+    Font font("/nowhere/Quicksand.ttf");
     FAIL() << "no error";
   } catch (const ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("/nowhere/DejaVuSans.ttf"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("/nowhere/Quicksand.ttf"), std::string::npos);
   }
 }
 

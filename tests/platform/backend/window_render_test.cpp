@@ -1,7 +1,9 @@
 // Drawing a board scene with the GLES 2 renderer, checked pixel by pixel: pieces in their fill
 // colours where they lie, the dragged piece on top, a placed piece below a loose one, the user
-// interface's text and looks, the letterbox, a video in step with game time, and a small
-// reference screenshot.
+// interface's text and looks, a narrow screen, a video in step with game time, only changed
+// pictures drawn, and a small reference screenshot. Then the design's looks: rounded plates
+// with their shadows, outlined labels, a confetti burst and the cover between scenes, with a
+// reference screenshot of them.
 #include "platform/backend/gl_renderer.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +12,17 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <stb/stb_image_write.h>
+
 #include "gl_test_context.h"
 #include "platform/backend/offscreen_target.h"
 #include "platform/media/png_image.h"
 #include "platform/media/renderers.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/confetti.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_style.h"
 #include "test_support.h"
 
 namespace pa {
@@ -58,7 +64,7 @@ class WindowRender : public ::testing::Test {
     runtime_ = std::make_unique<Runtime>(test::gameRegistry(), o);
     ASSERT_TRUE(runtime_->loadSceneNow("Window board"));
     renderer_ = std::make_unique<GlRenderer>();
-    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/DejaVuSans.ttf", runtime_->log());
+    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/Quicksand.ttf", runtime_->log());
     runtime_->frame();  // the pieces start and scatter
   }
 
@@ -215,7 +221,8 @@ TEST_F(WindowRender, VideoPictureFollowsGameTime) {
 }
 
 // An unchanged picture is not drawn again and what was drawn stays in the framebuffer; a moved
-// piece, a resize, a plain draw() in between and a playing video's next picture are drawn.
+// piece, a resize, a plain draw() in between, a change of the cover between scenes and a
+// playing video's next picture are drawn.
 TEST_F(WindowRender, AFrameIsDrawnOnlyWhenItsPictureChanges) {
   layOutInARow();
   const Vec2 size{640, 360};
@@ -245,6 +252,14 @@ TEST_F(WindowRender, AFrameIsDrawnOnlyWhenItsPictureChanges) {
   EXPECT_TRUE(drawn()) << "after a plain draw()";
   renderer_->redrawNext();
   EXPECT_TRUE(drawn()) << "after redrawNext()";
+  // The cover between scenes is part of the picture: while it fades, every frame is drawn.
+  renderer_->setCover({1, 1, 1, 0.5f});
+  EXPECT_TRUE(drawn()) << "a cover laid over";
+  EXPECT_FALSE(drawn()) << "the same cover";
+  renderer_->setCover({1, 1, 1, 0.4f});
+  EXPECT_TRUE(drawn()) << "the cover thinner";
+  renderer_->setCover({0, 0, 0, 0});
+  EXPECT_TRUE(drawn()) << "the cover gone";
 
   // The 10-frames-a-second clip at 60 frames a second: a new picture every sixth frame.
   runtime_->world().findByPath("Video")->setActive(true);
@@ -284,6 +299,144 @@ TEST_F(WindowRender, MatchesTheReferenceScreenshot) {
     if (d > 24) ++off;
   }
   EXPECT_LT(off, 640 * 360 / 100) << off << " pixels differ from " << file;
+}
+
+// Compares a drawn picture with a reference file (PA_UPDATE_REFERENCES=1 rewrites it): the
+// share of pixels clearly off must stay under one in a hundred.
+void expectLikeReference(const Picture& p, const std::filesystem::path& file) {
+  if (std::getenv("PA_UPDATE_REFERENCES")) {
+    ASSERT_NE(stbi_write_png(file.c_str(), p.width, p.height, 4, p.rgba.data(), p.width * 4), 0);
+  }
+  const RgbaImage picture = decodePngFile(file, file);
+  const std::uint8_t* ref = picture.rgba.data();
+  ASSERT_EQ(picture.width, p.width);
+  ASSERT_EQ(picture.height, p.height);
+  int off = 0;
+  for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
+    int d = 0;
+    for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(p.rgba[i + k]) - int(ref[i + k])));
+    if (d > 24) ++off;
+  }
+  EXPECT_LT(off, p.width * p.height / 100) << off << " pixels differ from " << file;
+}
+
+// The fixture of the looks: a rounded panel with a dark shadow, a disabled rounded button, an
+// outlined title with accented letters and a confetti burst, on a light grey background.
+class WindowRenderLooks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = test::openGlContext();
+    if (!window_) GTEST_SKIP() << "no display to draw on";
+    RuntimeOptions o;
+    o.contentRoot = kFixtures / "content";
+    o.randomSeed = 1;
+    o.screenSize = {640, 360};
+    runtime_ = std::make_unique<Runtime>(test::gameRegistry(), o);
+    ASSERT_TRUE(runtime_->loadSceneNow("Window looks"));
+    renderer_ = std::make_unique<GlRenderer>();
+    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/Quicksand.ttf", runtime_->log());
+    runtime_->frame(1.0f / 60);
+  }
+
+  Picture draw(ObjectRef pressed = {}) {
+    const Vec2 size{640, 360};
+    const ViewFit fit = fitView(size, size);
+    runtime_->setScreenSize(fit.areaSize);
+    OffscreenTarget target(640, 360);
+    target.bind();
+    renderer_->draw(*runtime_, fit, pressed, size);
+    Picture p{640, 360, readFramebuffer(640, 360)};
+    target.unbind();
+    return p;
+  }
+  ScreenRect rectOf(const char* path) {
+    return runtime_->world().findByPath(path)->getComponent<UiElement>()->screenRect();
+  }
+  Color background() { return runtime_->mainCamera()->background; }
+
+  std::unique_ptr<DesktopWindow> window_;
+  std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<GlRenderer> renderer_;
+};
+
+TEST_F(WindowRenderLooks, RoundedPlateCastsASoftShadowAndADisabledOneNone) {
+  runtime_->world().findByPath("Confetti")->setActive(false);
+  const Picture p = draw();
+  const ScreenRect r = rectOf("Panel");
+  const Color fill{0.1f, 0.4f, 0.8f, 1};
+  const Vec2 c = (r.min + r.max) * 0.5f;
+  EXPECT_TRUE(near(p.at(c), fill)) << str(p.at(c));
+  EXPECT_TRUE(near(p.at({r.min.x + 2, c.y}), fill, 0.05f)) << "the straight edge reaches out";
+  EXPECT_FALSE(near(p.at(r.max - Vec2{3, 3}), fill, 0.2f)) << "the corner is cut round";
+  // Under the lower edge lies the shadow, darker than the background; farther down, nothing.
+  const Color under = p.at({c.x, r.min.y - 7});
+  EXPECT_LT(under.r, background().r - 0.2f) << str(under);
+  EXPECT_TRUE(near(p.at({c.x, r.min.y - 40}), background())) << str(p.at({c.x, r.min.y - 40}));
+  // A disabled button is greyed and casts no shadow.
+  const ScreenRect d = rectOf("Disabled");
+  const Vec2 dc = (d.min + d.max) * 0.5f;
+  EXPECT_FALSE(near(p.at(dc), fill, 0.1f));
+  EXPECT_TRUE(near(p.at({dc.x, d.min.y - 7}), background(), 0.03f))
+      << str(p.at({dc.x, d.min.y - 7}));
+}
+
+TEST_F(WindowRenderLooks, AHeldButtonIsDarkerAndItsShadowNearer) {
+  const ScreenRect r = rectOf("Held");
+  const Vec2 c = (r.min + r.max) * 0.5f, farUnder{c.x, r.min.y - 13};
+  const Picture normal = draw();
+  const Picture held = draw(runtime_->world().findByPath("Held")->ref());
+  EXPECT_LT(held.at(c).r, normal.at(c).r - 0.15f) << str(held.at(c)) << " vs " << str(normal.at(c));
+  EXPECT_LT(normal.at(farUnder).r, background().r - 0.2f) << "the shadow reaches down";
+  EXPECT_GT(held.at(farUnder).r, normal.at(farUnder).r + 0.2f) << "and draws in while held";
+}
+
+TEST_F(WindowRenderLooks, OutlinedLabelShowsLightLettersInADarkRim) {
+  const Picture p = draw();
+  const ScreenRect r = rectOf("Title");
+  int light = 0, dark = 0;
+  for (float y = r.min.y - 4; y < r.max.y + 4; ++y)
+    for (float x = r.min.x; x < r.max.x; ++x) {
+      const Color c = p.at({x, y});
+      if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++light;
+      if (c.r < 0.1f && c.g < 0.1f && c.b < 0.1f) ++dark;
+    }
+  EXPECT_GT(light, 300) << "the letters";
+  EXPECT_GT(dark, 300) << "the outline around them";
+}
+
+TEST_F(WindowRenderLooks, ConfettiBurstsThenIsGone) {
+  auto coloured = [&](const Picture& p) {
+    int n = 0;
+    for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
+      const int hi = std::max({p.rgba[i], p.rgba[i + 1], p.rgba[i + 2]});
+      const int lo = std::min({p.rgba[i], p.rgba[i + 1], p.rgba[i + 2]});
+      if (hi - lo > 80) ++n;
+    }
+    return n;
+  };
+  for (const char* plate : {"Panel", "Disabled", "Held"})
+    runtime_->world().findByPath(plate)->setActive(false);
+  for (int i = 0; i < 20; ++i) runtime_->frame(1.0f / 60);
+  EXPECT_GT(coloured(draw()), 400) << "bits in the air";
+  for (int i = 0; i < 120; ++i) runtime_->frame(1.0f / 60);
+  EXPECT_EQ(coloured(draw()), 0) << "all gone after two seconds";
+}
+
+TEST_F(WindowRenderLooks, CoverLiesOverTheWholeFrame) {
+  renderer_->setCover({1, 0, 0, 1});
+  const Picture covered = draw();
+  for (Vec2 at : {Vec2{5, 5}, Vec2{320, 180}, Vec2{635, 355}})
+    EXPECT_TRUE(near(covered.at(at), {1, 0, 0, 1})) << str(covered.at(at));
+  renderer_->setCover({1, 0, 0, 0.5f});
+  const Color half = draw().at({5, 5});
+  EXPECT_TRUE(near(half, {0.9f, 0.4f, 0.4f, 1}, 0.02f)) << str(half);
+  renderer_->setCover({0, 0, 0, 0});
+  EXPECT_TRUE(near(draw().at({5, 5}), background()));
+}
+
+TEST_F(WindowRenderLooks, MatchesTheReferenceScreenshot) {
+  for (int i = 0; i < 12; ++i) runtime_->frame(1.0f / 60);
+  expectLikeReference(draw(), kFixtures / "window_looks_640x360.png");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "play_overlay.h"
 
+#include "design.h"
+
 namespace boardtool {
 
 using nlohmann::ordered_json;
@@ -48,7 +50,7 @@ ordered_json text(const std::string& name, const std::string& label, double font
              {"size", size},
              {"text", label},
              {"fontSize", fontSize},
-             {"color", {0.12, 0.16, 0.22, 1.0}}}}}};
+             {"color", design::color(design::kInk)}}}}};
 }
 
 // A button object: its background, the click event bound to the scene-changing component that
@@ -61,7 +63,7 @@ ordered_json button(const std::string& parentPath, const std::string& name,
            {{{"type", "Image"},
              {"anchor", anchor},
              {"size", {240, 84}},
-             {"color", {0.22, 0.55, 0.36, 1.0}}},
+             {"color", design::color(design::buttonStyle(design::Kind::Primary).fill)}},
             {{"type", "Button"},
              {"anchor", anchor},
              {"size", {240, 84}},
@@ -69,29 +71,36 @@ ordered_json button(const std::string& parentPath, const std::string& name,
               {{{"target", parentPath + "/" + name},
                 {"component", buttonClass},
                 {"method", "backTomainMenu"}}}}},
-            {{"type", buttonClass}}}},
+            {{"type", buttonClass}},
+            design::plateStyle()}},
           {"children",
            {{{"name", "Label"},
              {"components",
               {{{"type", "Text"},
                 {"size", {240, 84}},
                 {"text", label},
-                {"fontSize", 26.0},
-                {"color", {1.0, 1.0, 1.0, 1.0}}}}}}}}};
+                {"fontSize", design::kLabel},
+                {"color", design::color(design::kWhite)}}}}}}}};
 }
 
-// A hidden panel; once shown, it moves beside the map (ClearOfMap), away from `area`.
+// A completion panel in the design's style, hidden until the board is done; once shown, it
+// moves beside the map (ClearOfMap), away from `area`, and confetti bursts from it.
 ordered_json panel(const std::string& name, std::array<double, 2> anchor,
                    std::array<double, 2> size, const Box& area) {
   return {
       {"name", name},
       {"active", false},
       {"components",
-       {{{"type", "Image"}, {"anchor", anchor}, {"size", size}, {"color", {1.0, 1.0, 1.0, 0.92}}},
+       {{{"type", "Image"},
+         {"anchor", anchor},
+         {"size", size},
+         {"color", design::color(design::kPanel)}},
+        design::panelStyle(),
         {{"type", "ClearOfMap"},
          {"mapMin", {round4(area.minX), round4(area.minY)}},
-         {"mapMax", {round4(area.maxX), round4(area.maxY)}}}}},
-      {"children", ordered_json::array()}};
+         {"mapMax", {round4(area.maxX), round4(area.maxY)}},
+         {"keepClearOf", overlayFixedPaths()}}}},
+      {"children", {{{"name", "Confetti"}, {"components", {design::confetti(size[0], size[1])}}}}}};
 }
 }  // namespace
 

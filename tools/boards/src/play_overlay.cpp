@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+
+#include "design.h"
 
 namespace boardtool {
 
@@ -10,10 +13,11 @@ using nlohmann::ordered_json;
 namespace {
 
 // The corner's two panels (UI units): the button at the very corner, the header beside the
-// screen's edge just inward of it.
+// screen's edge just inward of it. The button is touch-sized: 84 units are 44 CSS pixels on a
+// phone, whose shorter side of about 390 CSS pixels is 720 units.
 constexpr double kMargin = 12, kGap = 8;
-constexpr double kButtonWidth = 150, kButtonHeight = 52;
-constexpr double kHeaderWidth = 380, kHeaderHeight = 44;
+constexpr double kButtonWidth = 170, kButtonHeight = 84;
+constexpr double kHeaderWidth = 380, kHeaderHeight = 52;
 constexpr double kSampleStep = 0.06;  // world units between the points tested
 
 struct Rect {
@@ -43,17 +47,23 @@ bool inTriangle(Point p, Point a, Point b, Point c) {
 }
 
 ordered_json uiImage(std::array<double, 2> anchor, std::array<double, 2> offset,
-                     std::array<double, 2> size, std::array<double, 4> colour) {
-  return {
-      {"type", "Image"}, {"anchor", anchor}, {"offset", offset}, {"size", size}, {"color", colour}};
+                     std::array<double, 2> size, design::Rgba colour) {
+  return {{"type", "Image"},
+          {"anchor", anchor},
+          {"offset", offset},
+          {"size", size},
+          {"color", design::color(colour)}};
 }
 
-ordered_json uiText(const std::string& text, double fontSize, std::array<double, 2> size) {
-  return {{"type", "Text"},
-          {"size", size},
-          {"text", text},
-          {"fontSize", fontSize},
-          {"color", {1.0, 1.0, 1.0, 1.0}}};
+ordered_json uiText(const std::string& text, double fontSize, std::array<double, 2> size,
+                    std::array<double, 2> offset = {0, 0}) {
+  return {{"type", "Text"}, {"offset", offset},     {"size", size},
+          {"text", text},   {"fontSize", fontSize}, {"color", design::color(design::kWhite)}};
+}
+
+// A dark plate for text over the board, in the design's ink.
+design::Rgba inkPlate(double alpha) {
+  return {design::kInk.r, design::kInk.g, design::kInk.b, alpha};
 }
 
 }  // namespace
@@ -103,10 +113,15 @@ std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::stri
   const std::array<double, 2> buttonSize{kButtonWidth, kButtonHeight};
   const std::array<double, 2> headerSize{kHeaderWidth, kHeaderHeight};
 
+  // The way back, in the design's back style: a coral plate with the back icon and its label.
+  const design::ButtonStyle look = design::buttonStyle(design::Kind::Back);
+  const double side = std::round(std::min(kButtonHeight * 0.56, 40.0));
+  const std::array<double, 2> labelSize{kButtonWidth - side - 3 * design::kGap, kButtonHeight};
+  const std::array<double, 2> labelOffset{(side + design::kGap) / 2, 0};
   ordered_json levels = {
       {"name", "Levels"},
       {"components",
-       {uiImage(anchor, offset(button), buttonSize, {0.16, 0.42, 0.62, 0.95}),
+       {uiImage(anchor, offset(button), buttonSize, look.fill),
         {{"type", "Button"},
          {"anchor", anchor},
          {"offset", offset(button)},
@@ -114,16 +129,29 @@ std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::stri
          {"onClick",
           {{{"target", "Levels"}, {"component", "Play1"}, {"method", "backTomainMenu"}}}}},
         {{"type", "Play1"}},
+        design::plateStyle(),
         // Escape and the browser's back press this button.
         {{"type", "BackKey"}, {"button", "Levels"}}}},
-      {"children", {{{"name", "Label"}, {"components", {uiText("Levels", 24, buttonSize)}}}}}};
+      {"children",
+       {{{"name", "Label"},
+         {"components", {uiText("Levels", look.fontSize, labelSize, labelOffset)}}},
+        {{"name", "Icon"},
+         {"components",
+          {{{"type", "Image"},
+            {"sprite", "sprites/icons/back.png"},
+            {"offset", {-kButtonWidth / 2 + design::kGap + side / 2, 0.0}},
+            {"size", {side, side}},
+            {"color", design::color(look.label)}}}}}}}};
 
   ordered_json headerObject = {
       {"name", "Header"},
       {"components",
-       {uiImage(anchor, offset(header), headerSize, {0.12, 0.16, 0.22, 0.72}),
+       {uiImage(anchor, offset(header), headerSize, inkPlate(0.78)),
+        design::plateStyle(kHeaderHeight / 2),
         {{"type", "BoardHeader"}, {"label", "Header/Text"}, {"country", countryName}}}},
-      {"children", {{{"name", "Text"}, {"components", {uiText(countryName, 22, headerSize)}}}}}};
+      {"children",
+       {{{"name", "Text"},
+         {"components", {uiText(countryName, design::kSmall + 2, headerSize)}}}}}};
 
   // The held piece's name: placed and filled while a piece is held; presses go through it.
   ordered_json label = {
@@ -133,8 +161,9 @@ std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::stri
        {{{"type", "Image"},
          {"anchor", {0.0, 0.0}},
          {"size", {200, 44}},
-         {"color", {0.12, 0.16, 0.22, 0.85}},
-         {"blocksPointer", false}}}},
+         {"color", design::color(inkPlate(0.85))},
+         {"blocksPointer", false}},
+        design::plateStyle(22, -2, 6)}},
       {"children", {{{"name", "Text"}, {"components", {uiText("", 24, {200, 44})}}}}}};
 
   // Snap and completion feedback, and the held piece's label, beside the board's own objects.

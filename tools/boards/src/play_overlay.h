@@ -28,6 +28,11 @@ struct OverlayCorner {
 OverlayCorner chooseOverlayCorner(const BoardLayout& layout,
                                   const std::vector<std::vector<Point>>& land);
 
+// The overlay's objects that stay where they are: the completion panels keep clear of them.
+inline nlohmann::ordered_json overlayFixedPaths() {
+  return nlohmann::ordered_json::array({"Levels", "Header"});
+}
+
 // The scene's root objects for the overlay, in drawing order.
 std::vector<nlohmann::ordered_json> overlayObjects(const OverlayCorner& corner,
                                                    const std::string& countryName);

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Takes the README's window screenshots into docs/screenshots/ (1280x720, the game's own
+# --screenshot mode on a virtual display): the menu, the level select, a board under way, a
+# finished board with its confetti in the air, a quiz question and the quiz's game over; then
+# the same screens at the other window sizes, a held piece's name and a snap's flash.
+# The phone ones come from tools/design/phone_screenshots.mjs (see its header).
+# Usage: tools/design/screenshots.sh [PROGRAM]   (default: build/debug/src/puzzle-atlas)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+program="${1:-$root/build/debug/src/puzzle-atlas}"
+out="$root/docs/screenshots"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+# shot NAME SCENE [DRIVER LINES...]: one picture after a driver script, in a window of SIZE
+# (default 1280x720).
+shot() {
+  local name=$1 scene=$2 size=${SIZE:-1280x720}
+  shift 2
+  printf '%s\n' "frames 30" "$@" >"$work/$name.driver"
+  xvfb-run -a -s "-screen 0 2560x1440x24" "$program" --screenshot "$out/$name.png" \
+    --size "$size" --scene "$scene" --seed 7 --data-dir "$work/data-$name" \
+    --script "$work/$name.driver" >/dev/null
+  echo "screenshots: $out/$name.png"
+}
+
+home() {  # drag lines for pieces FIRST..LAST
+  for ((n = $1; n <= $2; ++n)); do echo "drag \"Pieces/Piece $n\" to home"; done
+}
+
+shot menu Menu "seconds 1"
+shot levels Levels "seconds 1"
+mapfile -t half < <(home 1 12)
+shot board_under_way "MCITY 13" "${half[@]}" "seconds 0.5"
+mapfile -t all < <(home 1 4)
+shot board_done "Mexico" "${all[@]}" "seconds 0.45"
+shot quiz_question GameScene 'click "Canvas/Menu/Holder/CategoryButton"' "seconds 1.5"
+# The countdown runs out: the game is over.
+shot quiz_game_over GameScene 'click "Canvas/Menu/Holder/CategoryButton"' "seconds 62"
+
+for size in 960x540 1280x720 1920x1080 2560x1080; do
+  SIZE=$size shot "window_menu_$size" Menu "seconds 1"
+done
+mapfile -t second < <(home 1 9)
+for size in 960x540 1920x1080; do
+  SIZE=$size shot "window_board_done_$size" "MCITY 1" "${second[@]}" "seconds 2.5"
+done
+SIZE=2560x1080 shot window_quiz_over_2560x1080 GameScene \
+  'click "Canvas/Menu/Holder/CategoryButton"' "seconds 62"
+shot window_bus_ride_1280x720 MexicoCity1 "seconds 2"
+# Mexico's two boards played through, then back to the level select: Mexico done, Colombia open.
+mapfile -t first < <(home 1 4)
+progress=("${first[@]}" "seconds 1" 'click "Complete/Next"' "frames 30" "${second[@]}" "seconds 1"
+  'click "Complete/Next"' "frames 30" 'click "Levels"' "seconds 1")
+for size in 1280x720 2560x1080; do
+  SIZE=$size shot "window_levels_progress_$size" Mexico "${progress[@]}"
+done
+# A held piece: pressed where it lies after the same 30 frames, moved, not let go; then three
+# pieces home, the last one's name showing over its home.
+printf '%s\n' "frames 30" 'query object "Pieces/Piece 5"' >"$work/where.driver"
+read -r px py < <("$program" --headless --scene "MCITY 1" --seed 7 --data-dir "$work/data-where" \
+  --script "$work/where.driver" 2>/dev/null | head -1 |
+  /usr/bin/python3 -c 'import json, sys; p = json.load(sys.stdin)["position"]; print(p[0], p[1])')
+shot board_held_piece_label "MCITY 1" "down world $px $py" "move world 0 1" "move world 0 1.5" \
+  "frames 2"
+mapfile -t three < <(home 1 3)
+shot board_snap_highlight "MCITY 1" "${three[@]}" "frames 2"
