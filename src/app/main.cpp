@@ -125,8 +125,16 @@ int runHeadless(const pa::ProgramOptions& o) {
   if (!commands) return 2;
   auto game = startGame(o, {static_cast<float>(o.width), static_cast<float>(o.height)});
   if (!game) return 2;
-  if (o.monkey) {
+  if (o.monkey || o.autoplay) {
+    // These modes print JSON lines; the runtime's errors (the store's among them) join them.
+    game->runtime->log().setSink([&runtime = *game->runtime](const pa::LogLine& l) {
+      if (l.level == pa::LogLine::Level::Error)
+        std::cout << nlohmann::json{{"frame", runtime.frameCount()}, {"error", l.text}}.dump()
+                  << std::endl;
+    });
     for (const auto& line : game->storeReports) game->runtime->log().error(line);
+  }
+  if (o.monkey) {
     if (!loadStartScene(o, *game->runtime)) return 2;
     pa::driver::MonkeyOptions monkey;
     if (o.frames) monkey.frames = static_cast<std::uint64_t>(*o.frames);
@@ -134,13 +142,6 @@ int runHeadless(const pa::ProgramOptions& o) {
     return pa::driver::monkey(*game->runtime, std::cout, monkey);
   }
   if (o.autoplay) {
-    // Autoplay prints JSON lines; the runtime's errors (the store's among them) join them.
-    game->runtime->log().setSink([&runtime = *game->runtime](const pa::LogLine& l) {
-      if (l.level == pa::LogLine::Level::Error)
-        std::cout << nlohmann::json{{"frame", runtime.frameCount()}, {"error", l.text}}.dump()
-                  << std::endl;
-    });
-    for (const auto& line : game->storeReports) game->runtime->log().error(line);
     pa::driver::AutoplayOptions play;
     if (!o.scene.empty()) play.startScene = o.scene;
     return pa::driver::autoplay(*game->runtime, std::cout, play);

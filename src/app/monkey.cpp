@@ -25,7 +25,9 @@ using nlohmann::json;
 class Monkey {
  public:
   Monkey(Runtime& rt, std::ostream& out, const MonkeyOptions& o)
-      : rt_(rt), out_(out), o_(o), random_(o.seed) {}
+      // What was logged before the first frame (the settings store's word on its file) is the
+      // environment's, not the game's play.
+      : rt_(rt), out_(out), o_(o), random_(o.seed), logChecked_(rt.log().lines().size()) {}
 
   int run() {
     counts_ = {};
@@ -191,8 +193,8 @@ class Monkey {
   std::ostream& out_;
   const MonkeyOptions& o_;
   std::mt19937_64 random_;
+  std::size_t logChecked_;
   std::set<std::string> scenes_;
-  std::size_t logChecked_ = 0;
   Counts counts_;
   bool failed_ = false;
 };
