@@ -1,7 +1,7 @@
 // Takes the README's phone screenshots into docs/screenshots/phone_*.png: the game on an
 // 844x390 phone at three device pixels per CSS pixel in headless Chromium, played by touch
-// from the menu: the level select, Mexico's board under way and finished, a quiz question and
-// the quiz's game over after three wrong answers. Runs through the browser tests' harness:
+// from the menu: the level select, Mexico's board under way and finished, the bus ride, a quiz
+// question and the quiz's game over after three wrong answers. Runs through the browser tests' harness:
 //   tests/web/run.sh [--no-build] tools/design/phone_screenshots.mjs
 import fs from "node:fs";
 import path from "node:path";
@@ -43,6 +43,14 @@ describe("phone screenshots", () => {
     await web.waitInPage(page, "the completion panel", () => window.puzzleAtlas.locate("Complete")?.active);
     await page.waitForTimeout(250);  // the confetti in the air
     await page.screenshot({path: path.join(out, "phone_board_done.png")});
+  });
+
+  test("the bus ride", async () => {
+    await web.openGame(page, {reload: true});
+    await web.tap(page, "Mexico City");
+    await web.waitForScene(page, "MexicoCity1");
+    await web.frames(page, 30);
+    await shot(page, "bus_ride");
   });
 
   test("a quiz question and the game over", async () => {
