@@ -287,8 +287,8 @@ TEST(BoardsToolLayout, TheMapKeepsClearOfTheScatterRangeAndEverythingIsInView) {
 
 TEST(BoardsToolLayout, EveryPieceStartsWholeInViewAfterTheCameraWidens) {
   // A range along the top edge of the standard view, and pieces reaching 2 units up.
-  const pa::boards::BoardSpec spec{20, -4, 4, 4.2f, 4.2f};
-  BoardLayout l = layOutBoard(spec, {0, 0, 2000, 1000});
+  const pa::boards::BoardSpec board{20, -4, 4, 4.2f, 4.2f};
+  BoardLayout l = layOutBoard(board, {0, 0, 2000, 1000});
   const Box extents{-1, -1, 1, 2};
   EXPECT_LT(shrinkToFit(l, extents), 1);
   EXPECT_FALSE(l.view.contains(startReach(l.scatter, extents)));

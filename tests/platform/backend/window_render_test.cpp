@@ -51,20 +51,28 @@ std::string str(Color c) {
   return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
+// A 640x360 runtime on the fixture content with `scene` loaded, and a renderer with the game's
+// font.
+void openFixtureScene(const char* scene, std::unique_ptr<Runtime>& runtime,
+                      std::unique_ptr<GlRenderer>& renderer) {
+  RuntimeOptions o;
+  o.contentRoot = kFixtures / "content";
+  o.randomSeed = 1;
+  o.screenSize = {640, 360};
+  runtime = std::make_unique<Runtime>(test::gameRegistry(), o);
+  ASSERT_TRUE(runtime->loadSceneNow(scene));
+  renderer = std::make_unique<GlRenderer>();
+  renderer->loadFont(PA_SOURCE_DIR "/content/fonts/Quicksand.ttf", runtime->log());
+}
+
 // The fixture board: four pieces (red, green, blue, yellow) with homes at the top left.
 class WindowRender : public ::testing::Test {
  protected:
   void SetUp() override {
     window_ = test::openGlContext();
     if (!window_) GTEST_SKIP() << "no display to draw on";
-    RuntimeOptions o;
-    o.contentRoot = kFixtures / "content";
-    o.randomSeed = 1;
-    o.screenSize = {640, 360};
-    runtime_ = std::make_unique<Runtime>(test::gameRegistry(), o);
-    ASSERT_TRUE(runtime_->loadSceneNow("Window board"));
-    renderer_ = std::make_unique<GlRenderer>();
-    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/Quicksand.ttf", runtime_->log());
+    openFixtureScene("Window board", runtime_, renderer_);
+    if (HasFatalFailure()) return;
     runtime_->frame();  // the pieces start and scatter
   }
 
@@ -327,14 +335,8 @@ class WindowRenderLooks : public ::testing::Test {
   void SetUp() override {
     window_ = test::openGlContext();
     if (!window_) GTEST_SKIP() << "no display to draw on";
-    RuntimeOptions o;
-    o.contentRoot = kFixtures / "content";
-    o.randomSeed = 1;
-    o.screenSize = {640, 360};
-    runtime_ = std::make_unique<Runtime>(test::gameRegistry(), o);
-    ASSERT_TRUE(runtime_->loadSceneNow("Window looks"));
-    renderer_ = std::make_unique<GlRenderer>();
-    renderer_->loadFont(PA_SOURCE_DIR "/content/fonts/Quicksand.ttf", runtime_->log());
+    openFixtureScene("Window looks", runtime_, renderer_);
+    if (HasFatalFailure()) return;
     runtime_->frame(1.0f / 60);
   }
 

@@ -1,5 +1,7 @@
 #include "outline_picture.h"
 
+#include "preview.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -57,10 +59,7 @@ void writeOutlinePicture(const std::string& path, const std::vector<Region>& reg
   cairo_set_line_width(cr, kLineWidth);
   cairo_stroke(cr);
   cairo_destroy(cr);
-  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(path + ": " + cairo_status_to_string(status));
+  writePngAndFree(surface, path);
 }
 
 }  // namespace boardtool

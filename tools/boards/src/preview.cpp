@@ -59,6 +59,10 @@ void writePreview(const std::string& path, const std::string& title, const Board
   cairo_move_to(cr, height / 40.0, height / 16.0);
   cairo_show_text(cr, title.c_str());
   cairo_destroy(cr);
+  writePngAndFree(surface, path);
+}
+
+void writePngAndFree(cairo_surface_t* surface, const std::string& path) {
   const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS)

@@ -2,6 +2,8 @@
 // the scatter range as a dashed box, and the board's name and piece count.
 #pragma once
 
+#include <cairo.h>
+
 #include <string>
 #include <vector>
 
@@ -15,5 +17,9 @@ namespace boardtool {
 void writePreview(const std::string& path, const std::string& title, const BoardLayout& layout,
                   const std::vector<PieceShape>& shapes, const std::vector<Rgb>& colours,
                   int width);
+
+// Writes a drawn picture to `path` as PNG and frees it; throws std::runtime_error when the file
+// cannot be written.
+void writePngAndFree(cairo_surface_t* surface, const std::string& path);
 
 }  // namespace boardtool
