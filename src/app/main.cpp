@@ -82,7 +82,8 @@ std::unique_ptr<Game> startGame(const pa::ProgramOptions& o, pa::Vec2 screenSize
 // The labels' font: the content folder's own, else the one shipped with the game's content.
 std::filesystem::path fontFile(pa::Runtime& runtime) {
   const std::filesystem::path own = runtime.content().root() / "fonts/Quicksand.ttf";
-  if (std::filesystem::exists(own)) return own;
+  std::error_code unseen;
+  if (std::filesystem::exists(own, unseen)) return own;
   return std::filesystem::path(PA_DEFAULT_CONTENT_DIR) / "fonts/Quicksand.ttf";
 }
 

@@ -138,15 +138,21 @@ echo "$out" | grep -q '"value":50' || fail "two copies: LevelClearedCount is not
 ro=$work/readonly
 "$program" --headless --autoplay --seed 1 --data-dir "$ro" >/dev/null
 if [ "$(id -u)" -eq 0 ]; then
+  # Root writes anywhere: another user reads the folder, with copies of the program and the
+  # content it can reach whatever the checkout's own permissions are.
   chmod 755 "$work"
-  as_reader=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  cp "$program" "$work/reader"
+  cp -r "$source_dir/content" "$work/content"
+  chmod -R a+rX "$work/reader" "$work/content" "$work/query.driver"
+  as_reader=(setpriv --reuid=65534 --regid=65534 --clear-groups "$work/reader" --content
+    "$work/content")
 else
   chmod a-w "$ro"
-  as_reader=()
+  as_reader=("$program")
 fi
 expect "read-only folder" 0 'changes will not be kept' -- \
-  "${as_reader[@]}" "$program" --headless --script "$query" --frames 0 --data-dir "$ro"
-out=$("${as_reader[@]}" "$program" --headless --script "$query" --frames 0 --data-dir "$ro" 2>&1)
+  "${as_reader[@]}" --headless --script "$query" --frames 0 --data-dir "$ro"
+out=$("${as_reader[@]}" --headless --script "$query" --frames 0 --data-dir "$ro" 2>&1)
 echo "$out" | grep -q '"value":100' || fail "read-only folder: stored progress not read: $out"
 chmod u+w "$ro"
 expect "full disk" 0 'changes will not be kept' -- \

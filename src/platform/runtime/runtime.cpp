@@ -27,7 +27,10 @@ Runtime::Runtime(const Registry& registry, RuntimeOptions options,
   });
   deltaTime_ = options_.fixedDeltaTime;
   const std::string listFile = "build_list.json";
-  if (!options_.contentRoot.empty() && std::filesystem::exists(options_.contentRoot / listFile)) {
+  // A list that cannot even be looked at is read all the same, so that the reason is reported.
+  std::error_code unseen;
+  if (!options_.contentRoot.empty() &&
+      (std::filesystem::exists(options_.contentRoot / listFile, unseen) || unseen)) {
     try {
       buildList_ = BuildList::parse(content_.readText(listFile, listFile), listFile);
     } catch (const ContentError& e) {
