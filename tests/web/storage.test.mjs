@@ -1,6 +1,7 @@
 // The browser's storage gone wrong: a stored value that is not an integer is reported by its key
 // and left out while the others are read; a storage that refuses every write is reported once
-// and the game plays on with its progress in memory.
+// and the game plays on with its progress in memory; a tab left open sees what another tab of
+// the game stored since, instead of writing its older progress back.
 import assert from "node:assert/strict";
 import {after, before, describe, test} from "node:test";
 
@@ -63,5 +64,27 @@ describe("the browser's storage gone wrong", () => {
     const count = await web.query(page, "query setting LevelClearedCount");
     assert.deepEqual([count.present, count.value], [true, 0], "the level select's write is kept in memory");
     assert.equal((await web.locate(page, "Levels View/Content/Levels/Level 1")).interactable, true);
+  });
+
+  test("a tab left open takes up the levels another tab cleared since", async () => {
+    const context = await web.newPhoneContext(browser);
+    const stale = web.watchPage(await context.newPage());
+    await web.openGame(stale);
+    const other = web.watchPage(await context.newPage());
+    await web.openGame(other);
+    // The other tab clears three levels; the first tab has been open all along on the menu.
+    await other.evaluate(() => {
+      localStorage.setItem("puzzle-atlas/LevelCleared", "4");
+      localStorage.setItem("puzzle-atlas/LevelClearedCount", "3");
+      localStorage.setItem("puzzle-atlas/LevelIsUnlocked", "5");
+    });
+    await web.waitInPage(stale, "the other tab's write", () => localStorage.getItem("puzzle-atlas/LevelClearedCount") === "3");
+    await web.tap(stale, "Play");
+    await web.waitForScene(stale, "Levels");
+    await web.frames(stale, 3);
+    assert.equal((await web.locate(stale, "Levels View/Content/Levels/Level 4")).interactable, true, errors(stale));
+    const count = await web.query(stale, "query setting LevelClearedCount");
+    assert.equal(count.value, 3, JSON.stringify(count));
+    assert.equal(await stale.evaluate(() => localStorage.getItem("puzzle-atlas/LevelClearedCount")), "3");
   });
 });

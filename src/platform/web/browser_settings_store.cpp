@@ -73,6 +73,19 @@ EM_JS(void, pa_storage_finish_journal, (const char* journal), {
   }
 });
 
+// Counts the changes other tabs of the game made to the storage (the browser tells a page of
+// every change made by another page of the same site, never of its own).
+EM_JS(void, pa_storage_watch, (const char* prefix, const char* journal), {
+  const p = UTF8ToString(prefix);
+  const j = UTF8ToString(journal);
+  Module.paStorageChanges = 0;
+  window.addEventListener("storage", (e) => {
+    if (e.key === null || e.key.startsWith(p) || e.key === j) Module.paStorageChanges++;
+  });
+});
+
+EM_JS(int, pa_storage_changes, (), { return Module.paStorageChanges || 0; });
+
 // Asks the browser not to clear the storage under pressure (it may say no; nothing waits).
 EM_JS(void, pa_storage_ask_persistent, (), {
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
@@ -85,36 +98,58 @@ std::unique_ptr<BrowserSettingsStore> BrowserSettingsStore::open(Report report) 
   std::unique_ptr<BrowserSettingsStore> store(new BrowserSettingsStore(std::move(report)));
   pa_storage_ask_persistent();
   pa_storage_finish_journal(kJournal);
-  char* text = pa_storage_read_all(kPrefix);
-  if (!text) {
+  pa_storage_watch(kPrefix, kJournal);
+  store->changesSeen_ = pa_storage_changes();
+  if (!store->readAll(store->report_)) {
     store->report_(
         "settings: the browser's storage cannot be read; progress is kept for this "
         "visit only");
     store->writeFailed_ = true;
-    return store;
   }
+  return store;
+}
+
+bool BrowserSettingsStore::readAll(const Report& report) const {
+  char* text = pa_storage_read_all(kPrefix);
+  if (!text) return false;
   const nlohmann::json all = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   std::free(text);
-  if (!all.is_object()) return store;
+  values_.clear();
+  if (!all.is_object()) return true;
   for (const auto& [key, value] : all.items()) {
     const std::string s = value.is_string() ? value.get<std::string>() : std::string();
     std::int32_t v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
-      store->report_("settings: the stored value of \"" + key +
-                     "\" is not a 32-bit integer; it is left out");
+      if (report)
+        report("settings: the stored value of \"" + key +
+               "\" is not a 32-bit integer; it is left out");
       continue;
     }
-    store->values_.emplace(key, v);
+    values_.emplace(key, v);
   }
-  return store;
+  return true;
+}
+
+void BrowserSettingsStore::catchUp() const {
+  const int changes = pa_storage_changes();
+  if (changes == changesSeen_) return;
+  changesSeen_ = changes;
+  // A store whose writes were refused holds progress that only it has; it keeps its own.
+  if (writeFailed_) return;
+  // Another tab of the game wrote: its progress is read in, so that this tab's next write
+  // builds on it instead of putting back what this tab saw when it opened.
+  pa_storage_finish_journal(kJournal);
+  readAll(nullptr);
 }
 
 bool BrowserSettingsStore::hasKey(std::string_view key) const {
+  catchUp();
   return values_.find(key) != values_.end();
 }
 
 std::int32_t BrowserSettingsStore::getInt(std::string_view key, std::int32_t defaultValue) const {
+  catchUp();
   auto it = values_.find(key);
   return it == values_.end() ? defaultValue : it->second;
 }

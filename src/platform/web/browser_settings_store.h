@@ -2,9 +2,11 @@
 // tabs, under keys "puzzle-atlas/<key>".
 //
 // Every write goes straight through to the storage, so nothing waits for a flush that a closed
-// tab would never run. The values are read once when the store opens; a stored value that is
-// not a 32-bit integer is reported and left out, and storage that refuses a write (full, or
-// turned off by the browser) is reported once while the game goes on with the value in memory.
+// tab would never run. The values are read when the store opens, and again after another tab
+// of the game wrote, so that a tab left open never writes its older progress over a newer one.
+// A stored value that is not a 32-bit integer is reported and left out, and storage that refuses a
+// write (full, or turned off by the browser) is reported once while the game goes on with the value
+// in memory.
 #pragma once
 
 #include <cstdint>
@@ -33,9 +35,15 @@ class BrowserSettingsStore final : public SettingsStore {
   explicit BrowserSettingsStore(Report report) : report_(std::move(report)) {}
 
   void refused();
+  // Reads every stored pair into values_; false when the storage cannot be read.
+  bool readAll(const Report& report) const;
+  // Reads the pairs again when another tab of the game changed them since the last look.
+  void catchUp() const;
 
   Report report_;
-  std::map<std::string, std::int32_t, std::less<>> values_;
+  // Kept up to date with other tabs' writes by the const reads (see catchUp).
+  mutable std::map<std::string, std::int32_t, std::less<>> values_;
+  mutable int changesSeen_ = 0;
   bool writeFailed_ = false;
 };
 
