@@ -37,7 +37,7 @@ icons=(
   "replay outline reload"
   "heart filled heart"
   "star filled star"
-  "speaker outline volume-3"
+  "speaker outline volume-2"
   "play filled player-play"
 )
 

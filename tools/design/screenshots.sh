@@ -49,6 +49,9 @@ done
 SIZE=2560x1080 shot window_quiz_over_2560x1080 GameScene \
   'click "Canvas/Menu/Holder/CategoryButton"' "seconds 62"
 shot window_bus_ride_1280x720 MexicoCity1 "seconds 2"
+# The fourth category, "Spoken Names", tapped where it lies: a spoken question, its speaker and
+# its replay button.
+shot window_quiz_spoken_1280x720 GameScene "tap screen 640 209" "seconds 1.5"
 # Mexico's two boards played through, then back to the level select: Mexico done, Colombia open.
 mapfile -t first < <(home 1 4)
 progress=("${first[@]}" "seconds 1" 'click "Complete/Next"' "frames 30" "${second[@]}" "seconds 1"
