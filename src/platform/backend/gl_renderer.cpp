@@ -22,6 +22,7 @@
 namespace pa {
 namespace {
 
+// Textured batches: glyphs, sprites, video pictures.
 const char* kVertexShader = R"(#version 100
 attribute vec2 aPosition;
 attribute vec2 aUv;
@@ -43,6 +44,27 @@ varying vec2 vUv;
 varying vec4 vColor;
 void main() {
   gl_FragColor = texture2D(uTexture, vUv) * vColor;
+}
+)";
+
+// Plain fills (texture 0): the same picture as the white texture gives, with one thing fewer
+// for the GL to set up per triangle, which a software renderer pays on the drawing thread.
+const char* kPlainVertexShader = R"(#version 100
+attribute vec2 aPosition;
+attribute vec4 aColor;
+uniform vec4 uProjection;
+varying vec4 vColor;
+void main() {
+  gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
+  vColor = aColor;
+}
+)";
+
+const char* kPlainFragmentShader = R"(#version 100
+precision mediump float;
+varying vec4 vColor;
+void main() {
+  gl_FragColor = vColor;
 }
 )";
 
@@ -86,32 +108,43 @@ constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
 
 }  // namespace
 
-GlRenderer::GlRenderer() {
-  const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glBindAttribLocation(program_, kPosition, "aPosition");
-  glBindAttribLocation(program_, kUv, "aUv");
-  glBindAttribLocation(program_, kColor, "aColor");
-  glLinkProgram(program_);
+GlRenderer::Program GlRenderer::link(const char* vertexShader, const char* fragmentShader) {
+  const GLuint vs = compile(GL_VERTEX_SHADER, vertexShader);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentShader);
+  Program p;
+  p.id = glCreateProgram();
+  glAttachShader(p.id, vs);
+  glAttachShader(p.id, fs);
+  glBindAttribLocation(p.id, kPosition, "aPosition");
+  glBindAttribLocation(p.id, kUv, "aUv");
+  glBindAttribLocation(p.id, kColor, "aColor");
+  glLinkProgram(p.id);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
   if (!ok) {
     char message[1024] = {};
-    glGetProgramInfoLog(program_, sizeof message, nullptr, message);
+    glGetProgramInfoLog(p.id, sizeof message, nullptr, message);
+    glDeleteProgram(p.id);
     throw std::runtime_error(std::string("shaders do not link: ") + message);
   }
-  projectionLoc_ = glGetUniformLocation(program_, "uProjection");
-  samplerLoc_ = glGetUniformLocation(program_, "uTexture");
-  GLuint b = 0;
-  glGenBuffers(1, &b);
-  buffer_ = b;
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = makeTexture(1, 1, white);
+  p.projection = glGetUniformLocation(p.id, "uProjection");
+  if (const GLint sampler = glGetUniformLocation(p.id, "uTexture"); sampler >= 0) {
+    glUseProgram(p.id);
+    glUniform1i(sampler, 0);
+  }
+  return p;
+}
+
+GlRenderer::GlRenderer() {
+  textured_ = link(kVertexShader, kFragmentShader);
+  try {
+    plain_ = link(kPlainVertexShader, kPlainFragmentShader);
+  } catch (...) {
+    glDeleteProgram(textured_.id);
+    throw;
+  }
 }
 
 GlRenderer::~GlRenderer() {
@@ -120,10 +153,8 @@ GlRenderer::~GlRenderer() {
   for (auto& [name, t] : sprites_) deleteTexture(t.ref.texture);
   for (auto& [key, v] : videos_) deleteTexture(v.ref.texture);
   for (auto t : glyphTextures_) deleteTexture(t);
-  deleteTexture(white_);
-  GLuint b = buffer_;
-  glDeleteBuffers(1, &b);
-  glDeleteProgram(program_);
+  glDeleteProgram(textured_.id);
+  glDeleteProgram(plain_.id);
 }
 
 void GlRenderer::loadFont(const std::filesystem::path& file, Log& log) {
@@ -219,21 +250,39 @@ std::uint32_t GlRenderer::glyphs(GlyphAtlas& atlas) {
   return atlas.texture;
 }
 
-void GlRenderer::drawPass(const MeshBuilder& mesh, const Ortho2D& p) {
-  if (mesh.vertices().empty()) return;
-  glUniform4f(projectionLoc_, p.scale.x, p.scale.y, p.translate.x, p.translate.y);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
-               mesh.vertices().data(), GL_STREAM_DRAW);
+void GlRenderer::drawPass(const MeshBuilder& mesh, const Ortho2D& p, PassBuffers& buffers) {
+  if (mesh.indices().empty()) return;
+  for (const Program* program : {&textured_, &plain_}) {
+    glUseProgram(program->id);
+    glUniform4f(program->projection, p.scale.x, p.scale.y, p.translate.x, p.translate.y);
+  }
+  const Program* inUse = &plain_;
+  lastUploadBytes_ +=
+      buffers.vertices.update(mesh.vertices().data(), mesh.vertices().size() * sizeof(Vertex));
+  lastUploadBytes_ +=
+      buffers.indices.update(mesh.indices().data(), mesh.indices().size() * sizeof(Index));
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, x)));
-  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, u)));
-  glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  std::size_t pointedAt = ~std::size_t{0};
   for (const Batch& b : mesh.batches()) {
-    glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : white_);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    // Indices count from the batch's first vertex, so the attributes start there.
+    if (b.firstVertex != pointedAt) {
+      const std::size_t base = b.firstVertex * sizeof(Vertex);
+      glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(base + offsetof(Vertex, x)));
+      glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(base + offsetof(Vertex, u)));
+      glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(base + offsetof(Vertex, r)));
+      pointedAt = b.firstVertex;
+    }
+    const Program* wanted = b.texture ? &textured_ : &plain_;
+    if (wanted != inUse) {
+      glUseProgram(wanted->id);
+      inUse = wanted;
+    }
+    if (b.texture) glBindTexture(GL_TEXTURE_2D, b.texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(b.firstIndex * sizeof(Index)));
     ++lastDrawCalls_;
   }
   lastVertices_ += mesh.vertices().size();
@@ -271,7 +320,7 @@ void GlRenderer::paint(Runtime& runtime, const ViewFit& fit, ObjectRef pressedBu
 }
 
 void GlRenderer::submit(const ViewFit& fit, Vec2 framebufferSize) {
-  lastVertices_ = lastDrawCalls_ = 0;
+  lastVertices_ = lastDrawCalls_ = lastUploadBytes_ = 0;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<GLsizei>(framebufferSize.x),
              static_cast<GLsizei>(framebufferSize.y));
@@ -288,15 +337,12 @@ void GlRenderer::submit(const ViewFit& fit, Vec2 framebufferSize) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glUniform1i(samplerLoc_, 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glEnableVertexAttribArray(kPosition);
   glEnableVertexAttribArray(kUv);
   glEnableVertexAttribArray(kColor);
-  drawPass(frame_.world, frame_.worldProjection);
-  drawPass(frame_.ui, frame_.screenProjection);
+  drawPass(frame_.world, frame_.worldProjection, worldBuffers_);
+  drawPass(frame_.ui, frame_.screenProjection, uiBuffers_);
   glDisable(GL_SCISSOR_TEST);
 }
 

@@ -19,6 +19,7 @@
 
 #include "platform/backend/font.h"
 #include "platform/backend/repaint_check.h"
+#include "platform/backend/retained_buffer.h"
 #include "platform/backend/scene_painter.h"
 
 namespace pa {
@@ -52,9 +53,11 @@ class GlRenderer final : public TextureSource {
   // Waits until every sprite asked for so far is decoded (for screenshots).
   void finishLoading();
 
-  // Triangles and draw calls of the last frame, for the benchmark's report.
+  // Vertices, draw calls and bytes written to GL buffers in the last frame, for the
+  // benchmark's report.
   std::size_t lastVertexCount() const { return lastVertices_; }
   std::size_t lastDrawCalls() const { return lastDrawCalls_; }
+  std::size_t lastUploadBytes() const { return lastUploadBytes_; }
 
   std::optional<TextureRef> sprite(const Sprite& sprite) override;
   std::optional<TextureRef> video(const VideoPlayer& player) override;
@@ -82,11 +85,22 @@ class GlRenderer final : public TextureSource {
 
   void paint(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton);
   void submit(const ViewFit& fit, Vec2 framebufferSize);
-  void drawPass(const MeshBuilder& mesh, const Ortho2D& projection);
+  // A pass's vertices and indices, kept in GL buffers between frames.
+  struct PassBuffers {
+    RetainedBuffer vertices{RetainedBuffer::kVertices};
+    RetainedBuffer indices{RetainedBuffer::kIndices};
+  };
+  void drawPass(const MeshBuilder& mesh, const Ortho2D& projection, PassBuffers& buffers);
   void collect(SpriteTexture& t);
 
-  std::uint32_t program_ = 0, buffer_ = 0, white_ = 0;
-  int projectionLoc_ = -1, samplerLoc_ = -1;
+  struct Program {
+    std::uint32_t id = 0;
+    int projection = -1;
+  };
+  // Compiles and links; throws std::runtime_error with the GL's message if that fails.
+  static Program link(const char* vertexShader, const char* fragmentShader);
+
+  Program textured_, plain_;  // plain: batches of texture 0, untextured fills
   std::unique_ptr<Font> font_;
   std::map<std::string, SpriteTexture> sprites_;  // by file on disk
   std::map<VideoKey, VideoTexture> videos_;
@@ -95,7 +109,8 @@ class GlRenderer final : public TextureSource {
   RepaintCheck lastDrawn_;
   Log* log_ = nullptr;
   Color cover_{0, 0, 0, 0};
-  std::size_t lastVertices_ = 0, lastDrawCalls_ = 0;
+  PassBuffers worldBuffers_, uiBuffers_;
+  std::size_t lastVertices_ = 0, lastDrawCalls_ = 0, lastUploadBytes_ = 0;
 };
 
 // Reads the bound framebuffer's pixels (rows from the top) and writes them as a PNG file;
