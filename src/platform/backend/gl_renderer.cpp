@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <stdexcept>
 
 #include <stb/stb_image_write.h>
 
+#include "platform/backend/gl_program.h"
 #include "platform/backend/video_source.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
@@ -22,7 +22,6 @@
 namespace pa {
 namespace {
 
-// Textured batches: glyphs, sprites, video pictures.
 const char* kVertexShader = R"(#version 100
 attribute vec2 aPosition;
 attribute vec2 aUv;
@@ -47,42 +46,6 @@ void main() {
 }
 )";
 
-// Plain fills (texture 0): the same picture as the white texture gives, with one thing fewer
-// for the GL to set up per triangle, which a software renderer pays on the drawing thread.
-const char* kPlainVertexShader = R"(#version 100
-attribute vec2 aPosition;
-attribute vec4 aColor;
-uniform vec4 uProjection;
-varying vec4 vColor;
-void main() {
-  gl_Position = vec4(aPosition * uProjection.xy + uProjection.zw, 0.0, 1.0);
-  vColor = aColor;
-}
-)";
-
-const char* kPlainFragmentShader = R"(#version 100
-precision mediump float;
-varying vec4 vColor;
-void main() {
-  gl_FragColor = vColor;
-}
-)";
-
-GLuint compile(GLenum kind, const char* source) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetShaderInfoLog(s, sizeof message, nullptr, message);
-    glDeleteShader(s);
-    throw std::runtime_error(std::string("shader does not compile: ") + message);
-  }
-  return s;
-}
-
 // A texture from RGBA pixels, rows from the top; sampled smoothly, clamped at the edges.
 GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
   GLuint t = 0;
@@ -104,47 +67,17 @@ void deleteTexture(std::uint32_t t) {
   }
 }
 
-constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
+constexpr GLuint kPosition = kPositionAttribute, kUv = kUvAttribute, kColor = kColorAttribute;
 
 }  // namespace
 
-GlRenderer::Program GlRenderer::link(const char* vertexShader, const char* fragmentShader) {
-  const GLuint vs = compile(GL_VERTEX_SHADER, vertexShader);
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentShader);
-  Program p;
-  p.id = glCreateProgram();
-  glAttachShader(p.id, vs);
-  glAttachShader(p.id, fs);
-  glBindAttribLocation(p.id, kPosition, "aPosition");
-  glBindAttribLocation(p.id, kUv, "aUv");
-  glBindAttribLocation(p.id, kColor, "aColor");
-  glLinkProgram(p.id);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetProgramInfoLog(p.id, sizeof message, nullptr, message);
-    glDeleteProgram(p.id);
-    throw std::runtime_error(std::string("shaders do not link: ") + message);
-  }
-  p.projection = glGetUniformLocation(p.id, "uProjection");
-  if (const GLint sampler = glGetUniformLocation(p.id, "uTexture"); sampler >= 0) {
-    glUseProgram(p.id);
-    glUniform1i(sampler, 0);
-  }
-  return p;
-}
-
 GlRenderer::GlRenderer() {
-  textured_ = link(kVertexShader, kFragmentShader);
-  try {
-    plain_ = link(kPlainVertexShader, kPlainFragmentShader);
-  } catch (...) {
-    glDeleteProgram(textured_.id);
-    throw;
-  }
+  program_ = linkProgram(kVertexShader, kFragmentShader);
+  projectionLoc_ = glGetUniformLocation(program_, "uProjection");
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  white_ = makeTexture(1, 1, white);
 }
 
 GlRenderer::~GlRenderer() {
@@ -153,8 +86,8 @@ GlRenderer::~GlRenderer() {
   for (auto& [name, t] : sprites_) deleteTexture(t.ref.texture);
   for (auto& [key, v] : videos_) deleteTexture(v.ref.texture);
   for (auto t : glyphTextures_) deleteTexture(t);
-  glDeleteProgram(textured_.id);
-  glDeleteProgram(plain_.id);
+  deleteTexture(white_);
+  glDeleteProgram(program_);
 }
 
 void GlRenderer::loadFont(const std::filesystem::path& file, Log& log) {
@@ -250,20 +183,27 @@ std::uint32_t GlRenderer::glyphs(GlyphAtlas& atlas) {
   return atlas.texture;
 }
 
-void GlRenderer::drawPass(const MeshBuilder& mesh, const Ortho2D& p, PassBuffers& buffers) {
-  if (mesh.indices().empty()) return;
-  for (const Program* program : {&textured_, &plain_}) {
-    glUseProgram(program->id);
-    glUniform4f(program->projection, p.scale.x, p.scale.y, p.translate.x, p.translate.y);
-  }
-  const Program* inUse = &plain_;
+void GlRenderer::upload(const MeshBuilder& mesh, PassBuffers& buffers) {
   lastUploadBytes_ +=
       buffers.vertices.update(mesh.vertices().data(), mesh.vertices().size() * sizeof(Vertex));
   lastUploadBytes_ +=
       buffers.indices.update(mesh.indices().data(), mesh.indices().size() * sizeof(Index));
+}
+
+void GlRenderer::drawTriangles(const MeshBuilder& mesh, const Ortho2D& p, PassBuffers& buffers,
+                               std::size_t from, std::size_t to) {
+  const std::size_t first = 3 * from, end = std::min(3 * to, mesh.indices().size());
+  if (first >= end) return;
+  glUseProgram(program_);
+  glUniform4f(projectionLoc_, p.scale.x, p.scale.y, p.translate.x, p.translate.y);
+  buffers.vertices.bind();
+  buffers.indices.bind();
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
   std::size_t pointedAt = ~std::size_t{0};
   for (const Batch& b : mesh.batches()) {
+    const std::size_t start = std::max(b.firstIndex, first);
+    const std::size_t until = std::min(b.firstIndex + b.count, end);
+    if (start >= until) continue;
     // Indices count from the batch's first vertex, so the attributes start there.
     if (b.firstVertex != pointedAt) {
       const std::size_t base = b.firstVertex * sizeof(Vertex);
@@ -275,17 +215,32 @@ void GlRenderer::drawPass(const MeshBuilder& mesh, const Ortho2D& p, PassBuffers
                             reinterpret_cast<const void*>(base + offsetof(Vertex, r)));
       pointedAt = b.firstVertex;
     }
-    const Program* wanted = b.texture ? &textured_ : &plain_;
-    if (wanted != inUse) {
-      glUseProgram(wanted->id);
-      inUse = wanted;
-    }
-    if (b.texture) glBindTexture(GL_TEXTURE_2D, b.texture);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(b.firstIndex * sizeof(Index)));
+    glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : white_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(until - start), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(start * sizeof(Index)));
     ++lastDrawCalls_;
+    lastTriangles_ += (until - start) / 3;
   }
-  lastVertices_ += mesh.vertices().size();
+}
+
+void GlRenderer::drawWorld() {
+  const MeshBuilder& world = frame_.world;
+  upload(world, worldBuffers_);
+  lastVertices_ += world.vertices().size();
+  const std::size_t all = world.indices().size() / 3;
+  const LayerPlan plan = layer_.plan(frame_, fit_, framebufferSize_);
+  std::size_t drawn = 0;
+  if (plan.reuse) {
+    layer_.layDown();
+    ++lastDrawCalls_;
+    drawn = layer_.held();
+  }
+  if (plan.captureAt > drawn) {
+    drawTriangles(world, frame_.worldProjection, worldBuffers_, drawn, plan.captureAt);
+    layer_.capture(frame_, plan.captureAt);
+    drawn = plan.captureAt;
+  }
+  drawTriangles(world, frame_.worldProjection, worldBuffers_, drawn, all);
 }
 
 void GlRenderer::draw(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton,
@@ -320,7 +275,7 @@ void GlRenderer::paint(Runtime& runtime, const ViewFit& fit, ObjectRef pressedBu
 }
 
 void GlRenderer::submit(const ViewFit& fit, Vec2 framebufferSize) {
-  lastVertices_ = lastDrawCalls_ = lastUploadBytes_ = 0;
+  lastVertices_ = lastDrawCalls_ = lastTriangles_ = lastUploadBytes_ = 0;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<GLsizei>(framebufferSize.x),
              static_cast<GLsizei>(framebufferSize.y));
@@ -341,8 +296,12 @@ void GlRenderer::submit(const ViewFit& fit, Vec2 framebufferSize) {
   glEnableVertexAttribArray(kPosition);
   glEnableVertexAttribArray(kUv);
   glEnableVertexAttribArray(kColor);
-  drawPass(frame_.world, frame_.worldProjection, worldBuffers_);
-  drawPass(frame_.ui, frame_.screenProjection, uiBuffers_);
+  fit_ = fit;
+  framebufferSize_ = framebufferSize;
+  drawWorld();
+  upload(frame_.ui, uiBuffers_);
+  lastVertices_ += frame_.ui.vertices().size();
+  drawTriangles(frame_.ui, frame_.screenProjection, uiBuffers_, 0, frame_.ui.indices().size() / 3);
   glDisable(GL_SCISSOR_TEST);
 }
 

@@ -5,6 +5,11 @@
 // a web build share it. Sprite pixels are decoded with libpng on worker threads, so that a
 // frame never waits for a file; a sprite is drawn from the first frame after its pixels are
 // in. Video pictures are decoded to the player's time as they are drawn.
+//
+// A frame costs what changed: each pass's vertices and indices stay in GL buffers and only the
+// bytes that differ from the last frame are written, and the world's first triangles that are
+// as they were last frame (everything under a dragged piece) are laid down from a picture kept
+// of them (world_layer.h) instead of being drawn again.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +26,7 @@
 #include "platform/backend/repaint_check.h"
 #include "platform/backend/retained_buffer.h"
 #include "platform/backend/scene_painter.h"
+#include "platform/backend/world_layer.h"
 
 namespace pa {
 
@@ -53,9 +59,10 @@ class GlRenderer final : public TextureSource {
   // Waits until every sprite asked for so far is decoded (for screenshots).
   void finishLoading();
 
-  // Vertices, draw calls and bytes written to GL buffers in the last frame, for the
-  // benchmark's report.
+  // Vertices, draw calls, triangles given to the GL (those laid down from the kept picture not
+  // counted) and bytes written to GL buffers in the last frame, for the benchmark's report.
   std::size_t lastVertexCount() const { return lastVertices_; }
+  std::size_t lastTrianglesDrawn() const { return lastTriangles_; }
   std::size_t lastDrawCalls() const { return lastDrawCalls_; }
   std::size_t lastUploadBytes() const { return lastUploadBytes_; }
 
@@ -90,17 +97,16 @@ class GlRenderer final : public TextureSource {
     RetainedBuffer vertices{RetainedBuffer::kVertices};
     RetainedBuffer indices{RetainedBuffer::kIndices};
   };
-  void drawPass(const MeshBuilder& mesh, const Ortho2D& projection, PassBuffers& buffers);
+  void upload(const MeshBuilder& mesh, PassBuffers& buffers);
+  // Triangles [from, to) of a pass, in draw order, from its buffers as upload() left them.
+  void drawTriangles(const MeshBuilder& mesh, const Ortho2D& projection, PassBuffers& buffers,
+                     std::size_t from, std::size_t to);
+  // The world pass, what stayed as it was laid down from the kept picture (world_layer.h).
+  void drawWorld();
   void collect(SpriteTexture& t);
 
-  struct Program {
-    std::uint32_t id = 0;
-    int projection = -1;
-  };
-  // Compiles and links; throws std::runtime_error with the GL's message if that fails.
-  static Program link(const char* vertexShader, const char* fragmentShader);
-
-  Program textured_, plain_;  // plain: batches of texture 0, untextured fills
+  std::uint32_t program_ = 0, white_ = 0;
+  int projectionLoc_ = -1;
   std::unique_ptr<Font> font_;
   std::map<std::string, SpriteTexture> sprites_;  // by file on disk
   std::map<VideoKey, VideoTexture> videos_;
@@ -110,7 +116,10 @@ class GlRenderer final : public TextureSource {
   Log* log_ = nullptr;
   Color cover_{0, 0, 0, 0};
   PassBuffers worldBuffers_, uiBuffers_;
-  std::size_t lastVertices_ = 0, lastDrawCalls_ = 0, lastUploadBytes_ = 0;
+  WorldLayer layer_;
+  ViewFit fit_{};  // of the frame being drawn
+  Vec2 framebufferSize_;
+  std::size_t lastVertices_ = 0, lastDrawCalls_ = 0, lastTriangles_ = 0, lastUploadBytes_ = 0;
 };
 
 // Reads the bound framebuffer's pixels (rows from the top) and writes them as a PNG file;

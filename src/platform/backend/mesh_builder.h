@@ -8,7 +8,7 @@
 // at that first vertex for each batch.
 //
 // Everything is plain data, free of any graphics API, so that the desktop and web backends
-// share it. Texture 0 stands for none: untextured fills in the vertices' colours.
+// share it. Texture 0 stands for the renderer's plain white texture (untextured fills).
 #pragma once
 
 #include <cstdint>

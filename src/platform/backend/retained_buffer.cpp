@@ -20,6 +20,10 @@ RetainedBuffer::~RetainedBuffer() {
   glDeleteBuffers(1, &b);
 }
 
+void RetainedBuffer::bind() const {
+  glBindBuffer(target_, name_);
+}
+
 std::size_t RetainedBuffer::update(const void* data, std::size_t bytes) {
   glBindBuffer(target_, name_);
   const BufferUpdate u = planBufferUpdate(held_.data(), held_.size(), data, bytes);

@@ -21,6 +21,7 @@ class RetainedBuffer {
 
   // Binds the buffer and makes it hold `bytes` bytes from `data`; returns how many it wrote.
   std::size_t update(const void* data, std::size_t bytes);
+  void bind() const;
 
  private:
   std::uint32_t target_, name_ = 0;
