@@ -261,7 +261,7 @@ bool GlRenderer::drawIfChanged(Runtime& runtime, const ViewFit& fit, ObjectRef p
 void GlRenderer::paint(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton) {
   log_ = &runtime.log();
   for (auto& [key, v] : videos_) v.seen = false;
-  paintFrame({runtime, fit, *this, font_.get(), pressedButton, cover_}, frame_);
+  paintFrame({runtime, fit, *this, font_.get(), pressedButton, cover_, &shapes_}, frame_);
   // Videos that no player showed this frame are let go.
   for (auto it = videos_.begin(); it != videos_.end();) {
     if (it->second.seen) {

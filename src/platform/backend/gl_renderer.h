@@ -6,10 +6,11 @@
 // frame never waits for a file; a sprite is drawn from the first frame after its pixels are
 // in. Video pictures are decoded to the player's time as they are drawn.
 //
-// A frame costs what changed: each pass's vertices and indices stay in GL buffers and only the
-// bytes that differ from the last frame are written, and the world's first triangles that are
-// as they were last frame (everything under a dragged piece) are laid down from a picture kept
-// of them (world_layer.h) instead of being drawn again.
+// A frame costs what changed: a world shape that neither changed nor moved is copied from its
+// last triangles (shape_cache.h), each pass's vertices and indices stay in GL buffers and only
+// the bytes that differ from the last frame are written, and the world's first triangles that
+// are as they were last frame (everything under a dragged piece) are laid down from a picture
+// kept of them (world_layer.h) instead of being drawn again.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include "platform/backend/repaint_check.h"
 #include "platform/backend/retained_buffer.h"
 #include "platform/backend/scene_painter.h"
+#include "platform/backend/shape_cache.h"
 #include "platform/backend/world_layer.h"
 
 namespace pa {
@@ -111,6 +113,7 @@ class GlRenderer final : public TextureSource {
   std::map<std::string, SpriteTexture> sprites_;  // by file on disk
   std::map<VideoKey, VideoTexture> videos_;
   std::vector<std::uint32_t> glyphTextures_;
+  ShapeCache shapes_;
   PaintedFrame frame_;
   RepaintCheck lastDrawn_;
   Log* log_ = nullptr;

@@ -114,6 +114,21 @@ void MeshBuilder::triangles(const std::vector<Vec2>& points, const Affine2D& m, 
   }
 }
 
+void MeshBuilder::append(const MeshBuilder& other) {
+  const auto& from = other.batches();
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    const Batch& b = from[i];
+    const std::size_t end = i + 1 < from.size() ? from[i + 1].firstVertex : other.vertices().size();
+    const Index first = open(b.texture, end - b.firstVertex);
+    vertices_.insert(vertices_.end(), other.vertices().begin() + b.firstVertex,
+                     other.vertices().begin() + end);
+    for (std::size_t k = b.firstIndex; k < b.firstIndex + b.count; k += 3) {
+      const Index* t = other.indices().data() + k;
+      triangle(indexAt(first + t[0]), indexAt(first + t[1]), indexAt(first + t[2]));
+    }
+  }
+}
+
 void MeshBuilder::ring(const std::vector<Vec2>& local, const Affine2D& m, float width,
                        Color color) {
   std::vector<Vec2> p;

@@ -77,6 +77,8 @@ class MeshBuilder {
   // Runs of points in which every three consecutive points are a triangle (a trailing one or
   // two points are ignored), mapped by `m`, untextured. Points repeated in a run are one vertex.
   void triangles(const std::vector<Vec2>& points, const Affine2D& m, Color color);
+  // Another builder's triangles after this one's, in their order.
+  void append(const MeshBuilder& other);
   // A closed ring drawn as a band `width` wide centred on it, with mitred corners (bevelled
   // where a corner is so sharp that the mitre would reach far out).
   void ring(const std::vector<Vec2>& points, const Affine2D& m, float width, Color color);
