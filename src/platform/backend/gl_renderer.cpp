@@ -228,6 +228,11 @@ void GlRenderer::drawWorld() {
   upload(world, worldBuffers_);
   lastVertices_ += world.vertices().size();
   const std::size_t all = world.indices().size() / 3;
+  // Replaced pixels do not show in the triangles: the kept picture may hold the old ones.
+  if (lastDrawn_.invalidations() != layerInvalidations_) {
+    layer_.forget();
+    layerInvalidations_ = lastDrawn_.invalidations();
+  }
   const LayerPlan plan = layer_.plan(frame_, fit_, framebufferSize_);
   std::size_t drawn = 0;
   if (plan.reuse) {
@@ -247,7 +252,7 @@ void GlRenderer::draw(Runtime& runtime, const ViewFit& fit, ObjectRef pressedBut
                       Vec2 framebufferSize) {
   paint(runtime, fit, pressedButton);
   submit(fit, framebufferSize);
-  lastDrawn_.invalidate();  // what drawIfChanged last drew is no longer on screen
+  lastDrawn_.forget();  // what drawIfChanged last drew is no longer on screen
 }
 
 bool GlRenderer::drawIfChanged(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton,

@@ -53,7 +53,7 @@ class GlRenderer final : public TextureSource {
   bool drawIfChanged(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton,
                      Vec2 framebufferSize);
   // The next drawIfChanged draws whatever it holds (the window lost its picture).
-  void redrawNext() { lastDrawn_.invalidate(); }
+  void redrawNext() { lastDrawn_.forget(); }
   // A cover laid over every frame drawn from now on (the fade between scenes); alpha 0: none.
   void setCover(Color cover) { cover_ = cover; }
   // True while sprite pixels are still being decoded.
@@ -120,7 +120,8 @@ class GlRenderer final : public TextureSource {
   Color cover_{0, 0, 0, 0};
   PassBuffers worldBuffers_, uiBuffers_;
   WorldLayer layer_;
-  ViewFit fit_{};  // of the frame being drawn
+  std::uint64_t layerInvalidations_ = 0;  // lastDrawn_'s count when the layer was last checked
+  ViewFit fit_{};                         // of the frame being drawn
   Vec2 framebufferSize_;
   std::size_t lastVertices_ = 0, lastDrawCalls_ = 0, lastTriangles_ = 0, lastUploadBytes_ = 0;
 };

@@ -32,6 +32,8 @@ class WorldLayer {
   // Keeps the view's pixels as the picture of `frame`'s first `triangles` triangles.
   void capture(const PaintedFrame& frame, std::size_t triangles);
   std::size_t held() const { return held_; }
+  // Lets the picture go (the pixels of a texture in it may have been replaced).
+  void forget() { held_ = 0; }
 
  private:
   struct Target {
