@@ -78,6 +78,7 @@ LayerPlan WorldLayer::plan(const PaintedFrame& frame, const ViewFit& fit, Vec2 f
   GLint framebuffer = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
   now_ = {frame.worldProjection, frame.background, fit, framebufferSize, framebuffer};
+  if (framebuffer == multisampled_) return {};
   const bool heldHere = held_ > 0 && heldFor_ == now_;
   const std::size_t stillAlike = heldHere ? commonTriangles(frame.world, heldFrom_) : 0;
   const std::size_t stable = hadLast_ && lastFor_ == now_ ? commonTriangles(frame.world, last_) : 0;
@@ -108,6 +109,7 @@ void WorldLayer::capture(const PaintedFrame& frame, std::size_t triangles) {
   glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
   glGetIntegerv(GL_ALPHA_BITS, &alpha);
   held_ = 0;
+  if (samples > 0) multisampled_ = now_.framebuffer;
   if (samples > 0 || triangles == 0 || now_.fit.viewportWidth <= 0 || now_.fit.viewportHeight <= 0)
     return;
   const GLenum format = alpha > 0 ? GL_RGBA : GL_RGB;

@@ -54,6 +54,7 @@ class WorldLayer {
   Target lastFor_{};
   bool hadLast_ = false;
   Target now_{};
+  int multisampled_ = -1;  // the framebuffer found to be multisampled, which keeps no picture
 };
 
 }  // namespace pa
