@@ -138,6 +138,8 @@ void windowFrameDragging(benchmark::State& state) {
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["vertices"] = double(renderer.lastVertexCount());
   state.counters["drawCalls"] = double(renderer.lastDrawCalls());
+  state.counters["triangles"] = double(renderer.lastTrianglesDrawn());
+  state.counters["uploadBytes"] = double(renderer.lastUploadBytes());
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   target.unbind();
 }

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
-#include <stdexcept>
 
 #include <stb/stb_image_write.h>
 
+#include "platform/backend/gl_program.h"
 #include "platform/backend/video_source.h"
 #include "platform/core/log.h"
 #include "platform/core/task.h"
@@ -46,21 +46,6 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum kind, const char* source) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetShaderInfoLog(s, sizeof message, nullptr, message);
-    glDeleteShader(s);
-    throw std::runtime_error(std::string("shader does not compile: ") + message);
-  }
-  return s;
-}
-
 // A texture from RGBA pixels, rows from the top; sampled smoothly, clamped at the edges.
 GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
   GLuint t = 0;
@@ -82,34 +67,15 @@ void deleteTexture(std::uint32_t t) {
   }
 }
 
-constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
+constexpr GLuint kPosition = kPositionAttribute, kUv = kUvAttribute, kColor = kColorAttribute;
 
 }  // namespace
 
 GlRenderer::GlRenderer() {
-  const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glBindAttribLocation(program_, kPosition, "aPosition");
-  glBindAttribLocation(program_, kUv, "aUv");
-  glBindAttribLocation(program_, kColor, "aColor");
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetProgramInfoLog(program_, sizeof message, nullptr, message);
-    throw std::runtime_error(std::string("shaders do not link: ") + message);
-  }
+  program_ = linkProgram(kVertexShader, kFragmentShader);
   projectionLoc_ = glGetUniformLocation(program_, "uProjection");
-  samplerLoc_ = glGetUniformLocation(program_, "uTexture");
-  GLuint b = 0;
-  glGenBuffers(1, &b);
-  buffer_ = b;
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_ = makeTexture(1, 1, white);
 }
@@ -121,8 +87,6 @@ GlRenderer::~GlRenderer() {
   for (auto& [key, v] : videos_) deleteTexture(v.ref.texture);
   for (auto t : glyphTextures_) deleteTexture(t);
   deleteTexture(white_);
-  GLuint b = buffer_;
-  glDeleteBuffers(1, &b);
   glDeleteProgram(program_);
 }
 
@@ -219,31 +183,76 @@ std::uint32_t GlRenderer::glyphs(GlyphAtlas& atlas) {
   return atlas.texture;
 }
 
-void GlRenderer::drawPass(const MeshBuilder& mesh, const Ortho2D& p) {
-  if (mesh.vertices().empty()) return;
+void GlRenderer::upload(const MeshBuilder& mesh, PassBuffers& buffers) {
+  lastUploadBytes_ +=
+      buffers.vertices.update(mesh.vertices().data(), mesh.vertices().size() * sizeof(Vertex));
+  lastUploadBytes_ +=
+      buffers.indices.update(mesh.indices().data(), mesh.indices().size() * sizeof(Index));
+}
+
+void GlRenderer::drawTriangles(const MeshBuilder& mesh, const Ortho2D& p, PassBuffers& buffers,
+                               std::size_t from, std::size_t to) {
+  const std::size_t first = 3 * from, end = std::min(3 * to, mesh.indices().size());
+  if (first >= end) return;
+  glUseProgram(program_);
   glUniform4f(projectionLoc_, p.scale.x, p.scale.y, p.translate.x, p.translate.y);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
-               mesh.vertices().data(), GL_STREAM_DRAW);
+  buffers.vertices.bind();
+  buffers.indices.bind();
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, x)));
-  glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, u)));
-  glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  std::size_t pointedAt = ~std::size_t{0};
   for (const Batch& b : mesh.batches()) {
+    const std::size_t start = std::max(b.firstIndex, first);
+    const std::size_t until = std::min(b.firstIndex + b.count, end);
+    if (start >= until) continue;
+    // Indices count from the batch's first vertex, so the attributes start there.
+    if (b.firstVertex != pointedAt) {
+      const std::size_t base = b.firstVertex * sizeof(Vertex);
+      glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(base + offsetof(Vertex, x)));
+      glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(base + offsetof(Vertex, u)));
+      glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(base + offsetof(Vertex, r)));
+      pointedAt = b.firstVertex;
+    }
     glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : white_);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(until - start), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(start * sizeof(Index)));
     ++lastDrawCalls_;
+    lastTriangles_ += (until - start) / 3;
   }
-  lastVertices_ += mesh.vertices().size();
+}
+
+void GlRenderer::drawWorld() {
+  const MeshBuilder& world = frame_.world;
+  upload(world, worldBuffers_);
+  lastVertices_ += world.vertices().size();
+  const std::size_t all = world.indices().size() / 3;
+  // Replaced pixels do not show in the triangles: the kept picture may hold the old ones.
+  if (lastDrawn_.invalidations() != layerInvalidations_) {
+    layer_.forget();
+    layerInvalidations_ = lastDrawn_.invalidations();
+  }
+  const LayerPlan plan = layer_.plan(frame_, fit_, framebufferSize_);
+  std::size_t drawn = 0;
+  if (plan.reuse) {
+    layer_.layDown();
+    ++lastDrawCalls_;
+    drawn = layer_.held();
+  }
+  if (plan.captureAt > drawn) {
+    drawTriangles(world, frame_.worldProjection, worldBuffers_, drawn, plan.captureAt);
+    layer_.capture(frame_, plan.captureAt);
+    drawn = plan.captureAt;
+  }
+  drawTriangles(world, frame_.worldProjection, worldBuffers_, drawn, all);
 }
 
 void GlRenderer::draw(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton,
                       Vec2 framebufferSize) {
   paint(runtime, fit, pressedButton);
   submit(fit, framebufferSize);
-  lastDrawn_.invalidate();  // what drawIfChanged last drew is no longer on screen
+  lastDrawn_.forget();  // what drawIfChanged last drew is no longer on screen
 }
 
 bool GlRenderer::drawIfChanged(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton,
@@ -257,7 +266,7 @@ bool GlRenderer::drawIfChanged(Runtime& runtime, const ViewFit& fit, ObjectRef p
 void GlRenderer::paint(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton) {
   log_ = &runtime.log();
   for (auto& [key, v] : videos_) v.seen = false;
-  paintFrame({runtime, fit, *this, font_.get(), pressedButton, cover_}, frame_);
+  paintFrame({runtime, fit, *this, font_.get(), pressedButton, cover_, &shapes_}, frame_);
   // Videos that no player showed this frame are let go.
   for (auto it = videos_.begin(); it != videos_.end();) {
     if (it->second.seen) {
@@ -271,7 +280,7 @@ void GlRenderer::paint(Runtime& runtime, const ViewFit& fit, ObjectRef pressedBu
 }
 
 void GlRenderer::submit(const ViewFit& fit, Vec2 framebufferSize) {
-  lastVertices_ = lastDrawCalls_ = 0;
+  lastVertices_ = lastDrawCalls_ = lastTriangles_ = lastUploadBytes_ = 0;
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, static_cast<GLsizei>(framebufferSize.x),
              static_cast<GLsizei>(framebufferSize.y));
@@ -288,15 +297,16 @@ void GlRenderer::submit(const ViewFit& fit, Vec2 framebufferSize) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glUniform1i(samplerLoc_, 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   glEnableVertexAttribArray(kPosition);
   glEnableVertexAttribArray(kUv);
   glEnableVertexAttribArray(kColor);
-  drawPass(frame_.world, frame_.worldProjection);
-  drawPass(frame_.ui, frame_.screenProjection);
+  fit_ = fit;
+  framebufferSize_ = framebufferSize;
+  drawWorld();
+  upload(frame_.ui, uiBuffers_);
+  lastVertices_ += frame_.ui.vertices().size();
+  drawTriangles(frame_.ui, frame_.screenProjection, uiBuffers_, 0, frame_.ui.indices().size() / 3);
   glDisable(GL_SCISSOR_TEST);
 }
 

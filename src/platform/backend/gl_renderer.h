@@ -5,6 +5,12 @@
 // a web build share it. Sprite pixels are decoded with libpng on worker threads, so that a
 // frame never waits for a file; a sprite is drawn from the first frame after its pixels are
 // in. Video pictures are decoded to the player's time as they are drawn.
+//
+// A frame costs what changed: a world shape that neither changed nor moved is copied from its
+// last triangles (shape_cache.h), each pass's vertices and indices stay in GL buffers and only
+// the bytes that differ from the last frame are written, and the world's first triangles that
+// are as they were last frame (everything under a dragged piece) are laid down from a picture
+// kept of them (world_layer.h) instead of being drawn again.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +25,10 @@
 
 #include "platform/backend/font.h"
 #include "platform/backend/repaint_check.h"
+#include "platform/backend/retained_buffer.h"
 #include "platform/backend/scene_painter.h"
+#include "platform/backend/shape_cache.h"
+#include "platform/backend/world_layer.h"
 
 namespace pa {
 
@@ -44,7 +53,7 @@ class GlRenderer final : public TextureSource {
   bool drawIfChanged(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton,
                      Vec2 framebufferSize);
   // The next drawIfChanged draws whatever it holds (the window lost its picture).
-  void redrawNext() { lastDrawn_.invalidate(); }
+  void redrawNext() { lastDrawn_.forget(); }
   // A cover laid over every frame drawn from now on (the fade between scenes); alpha 0: none.
   void setCover(Color cover) { cover_ = cover; }
   // True while sprite pixels are still being decoded.
@@ -52,9 +61,12 @@ class GlRenderer final : public TextureSource {
   // Waits until every sprite asked for so far is decoded (for screenshots).
   void finishLoading();
 
-  // Triangles and draw calls of the last frame, for the benchmark's report.
+  // Vertices, draw calls, triangles given to the GL (those laid down from the kept picture not
+  // counted) and bytes written to GL buffers in the last frame, for the benchmark's report.
   std::size_t lastVertexCount() const { return lastVertices_; }
+  std::size_t lastTrianglesDrawn() const { return lastTriangles_; }
   std::size_t lastDrawCalls() const { return lastDrawCalls_; }
+  std::size_t lastUploadBytes() const { return lastUploadBytes_; }
 
   std::optional<TextureRef> sprite(const Sprite& sprite) override;
   std::optional<TextureRef> video(const VideoPlayer& player) override;
@@ -82,20 +94,36 @@ class GlRenderer final : public TextureSource {
 
   void paint(Runtime& runtime, const ViewFit& fit, ObjectRef pressedButton);
   void submit(const ViewFit& fit, Vec2 framebufferSize);
-  void drawPass(const MeshBuilder& mesh, const Ortho2D& projection);
+  // A pass's vertices and indices, kept in GL buffers between frames.
+  struct PassBuffers {
+    RetainedBuffer vertices{RetainedBuffer::kVertices};
+    RetainedBuffer indices{RetainedBuffer::kIndices};
+  };
+  void upload(const MeshBuilder& mesh, PassBuffers& buffers);
+  // Triangles [from, to) of a pass, in draw order, from its buffers as upload() left them.
+  void drawTriangles(const MeshBuilder& mesh, const Ortho2D& projection, PassBuffers& buffers,
+                     std::size_t from, std::size_t to);
+  // The world pass, what stayed as it was laid down from the kept picture (world_layer.h).
+  void drawWorld();
   void collect(SpriteTexture& t);
 
-  std::uint32_t program_ = 0, buffer_ = 0, white_ = 0;
-  int projectionLoc_ = -1, samplerLoc_ = -1;
+  std::uint32_t program_ = 0, white_ = 0;
+  int projectionLoc_ = -1;
   std::unique_ptr<Font> font_;
   std::map<std::string, SpriteTexture> sprites_;  // by file on disk
   std::map<VideoKey, VideoTexture> videos_;
   std::vector<std::uint32_t> glyphTextures_;
+  ShapeCache shapes_;
   PaintedFrame frame_;
   RepaintCheck lastDrawn_;
   Log* log_ = nullptr;
   Color cover_{0, 0, 0, 0};
-  std::size_t lastVertices_ = 0, lastDrawCalls_ = 0;
+  PassBuffers worldBuffers_, uiBuffers_;
+  WorldLayer layer_;
+  std::uint64_t layerInvalidations_ = 0;  // lastDrawn_'s count when the layer was last checked
+  ViewFit fit_{};                         // of the frame being drawn
+  Vec2 framebufferSize_;
+  std::size_t lastVertices_ = 0, lastDrawCalls_ = 0, lastTriangles_ = 0, lastUploadBytes_ = 0;
 };
 
 // Reads the bound framebuffer's pixels (rows from the top) and writes them as a PNG file;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/backend/distinct_points.h"
+
 namespace pa {
 namespace {
 
@@ -14,6 +16,10 @@ Vertex at(Vec2 p, Color c, float u = 0, float v = 0) {
 Vec2 normalized(Vec2 v) {
   const float len = std::sqrt(v.x * v.x + v.y * v.y);
   return len > 0 ? Vec2{v.x / len, v.y / len} : Vec2{};
+}
+
+Index indexAt(std::size_t i) {
+  return static_cast<Index>(i);
 }
 
 }  // namespace
@@ -29,21 +35,31 @@ float Affine2D::meanScale() const {
 
 void MeshBuilder::clear() {
   vertices_.clear();
+  indices_.clear();
   batches_.clear();
 }
 
-void MeshBuilder::ensureBatch(std::uint32_t texture) {
-  if (batches_.empty() || batches_.back().texture != texture)
-    batches_.push_back({texture, vertices_.size(), 0});
+Index MeshBuilder::open(std::uint32_t texture, std::size_t vertexCount) {
+  if (batches_.empty() || batches_.back().texture != texture ||
+      vertices_.size() - batches_.back().firstVertex + vertexCount > kBatchVertices)
+    batches_.push_back({texture, vertices_.size(), indices_.size(), 0});
+  return indexAt(vertices_.size() - batches_.back().firstVertex);
+}
+
+void MeshBuilder::triangle(Index p, Index q, Index r) {
+  indices_.push_back(p);
+  indices_.push_back(q);
+  indices_.push_back(r);
+  batches_.back().count += 3;
 }
 
 void MeshBuilder::triangle(std::uint32_t texture, const Vertex& p, const Vertex& q,
                            const Vertex& r) {
-  ensureBatch(texture);
-  vertices_.push_back(p);
-  vertices_.push_back(q);
-  vertices_.push_back(r);
-  batches_.back().count += 3;
+  const Index first = open(texture, 3);
+  add(p);
+  add(q);
+  add(r);
+  triangle(first, first + 1, first + 2);
 }
 
 void MeshBuilder::rect(std::uint32_t texture, Vec2 min, Vec2 max, Color color, Vec2 uv0, Vec2 uv1) {
@@ -63,23 +79,54 @@ void MeshBuilder::rect(std::uint32_t texture, Vec2 min, Vec2 max, Color color, V
     uv0 = cutUv0;
     uv1 = cutUv1;
   }
-  const Vertex a = at(min, color, uv0.x, uv0.y), b = at({max.x, min.y}, color, uv1.x, uv0.y),
-               c = at(max, color, uv1.x, uv1.y), d = at({min.x, max.y}, color, uv0.x, uv1.y);
-  triangle(texture, a, b, c);
-  triangle(texture, a, c, d);
+  const Index first = open(texture, 4);
+  add(at(min, color, uv0.x, uv0.y));
+  add(at({max.x, min.y}, color, uv1.x, uv0.y));
+  add(at(max, color, uv1.x, uv1.y));
+  add(at({min.x, max.y}, color, uv0.x, uv1.y));
+  triangle(first, first + 1, first + 2);
+  triangle(first, first + 2, first + 3);
 }
 
 void MeshBuilder::quad(std::uint32_t texture, const Vec2 (&p)[4], Color color, Vec2 uv0, Vec2 uv1) {
-  const Vertex a = at(p[0], color, uv0.x, uv0.y), b = at(p[1], color, uv1.x, uv0.y),
-               c = at(p[2], color, uv1.x, uv1.y), d = at(p[3], color, uv0.x, uv1.y);
-  triangle(texture, a, b, c);
-  triangle(texture, a, c, d);
+  const Index first = open(texture, 4);
+  add(at(p[0], color, uv0.x, uv0.y));
+  add(at(p[1], color, uv1.x, uv0.y));
+  add(at(p[2], color, uv1.x, uv1.y));
+  add(at(p[3], color, uv0.x, uv1.y));
+  triangle(first, first + 1, first + 2);
+  triangle(first, first + 2, first + 3);
 }
 
 void MeshBuilder::triangles(const std::vector<Vec2>& points, const Affine2D& m, Color color) {
-  for (std::size_t i = 0; i + 2 < points.size(); i += 3)
-    triangle(0, at(m.apply(points[i]), color), at(m.apply(points[i + 1]), color),
-             at(m.apply(points[i + 2]), color));
+  thread_local DistinctPoints shared;
+  const std::size_t whole = points.size() - points.size() % 3;
+  // A run with more corners than a batch holds goes in pieces of whole triangles.
+  constexpr std::size_t kChunk = kBatchVertices - kBatchVertices % 3;
+  for (std::size_t start = 0; start < whole; start += kChunk) {
+    const std::size_t count = std::min(kChunk, whole - start);
+    shared.number(points.data() + start, count);
+    const Index first = open(0, shared.distinct().size());
+    for (Vec2 p : shared.distinct()) add(at(m.apply(p), color));
+    const auto& n = shared.numbers();
+    for (std::size_t i = 0; i < count; i += 3)
+      triangle(indexAt(first + n[i]), indexAt(first + n[i + 1]), indexAt(first + n[i + 2]));
+  }
+}
+
+void MeshBuilder::append(const MeshBuilder& other) {
+  const auto& from = other.batches();
+  for (std::size_t i = 0; i < from.size(); ++i) {
+    const Batch& b = from[i];
+    const std::size_t end = i + 1 < from.size() ? from[i + 1].firstVertex : other.vertices().size();
+    const Index first = open(b.texture, end - b.firstVertex);
+    vertices_.insert(vertices_.end(), other.vertices().begin() + b.firstVertex,
+                     other.vertices().begin() + end);
+    for (std::size_t k = b.firstIndex; k < b.firstIndex + b.count; k += 3) {
+      const Index* t = other.indices().data() + k;
+      triangle(indexAt(first + t[0]), indexAt(first + t[1]), indexAt(first + t[2]));
+    }
+  }
 }
 
 void MeshBuilder::ring(const std::vector<Vec2>& local, const Affine2D& m, float width,
@@ -108,12 +155,25 @@ void MeshBuilder::ring(const std::vector<Vec2>& local, const Affine2D& m, float 
     outer[i] = cur + mitre * reach;
     inner[i] = cur - mitre * reach;
   }
+  if (2 * n > kBatchVertices) {  // more corners than a batch holds: each quad on its own
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t j = (i + 1) % n;
+      const Vec2 corners[4] = {outer[i], outer[j], inner[j], inner[i]};
+      quad(0, corners, color, {0, 0}, {0, 0});
+    }
+    return;
+  }
+  // Corner i is vertices 2i (outside) and 2i + 1 (inside), shared by the quads either side.
+  const Index first = open(0, 2 * n);
+  for (std::size_t i = 0; i < n; ++i) {
+    add(at(outer[i], color));
+    add(at(inner[i], color));
+  }
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t j = (i + 1) % n;
-    const Vertex a = at(outer[i], color), b = at(outer[j], color), c = at(inner[j], color),
-                 d = at(inner[i], color);
-    triangle(0, a, b, c);
-    triangle(0, a, c, d);
+    const Index a = indexAt(first + 2 * i), b = indexAt(first + 2 * j);
+    triangle(a, b, indexAt(b + 1));
+    triangle(a, indexAt(b + 1), indexAt(a + 1));
   }
 }
 

@@ -1,5 +1,11 @@
-// Triangles for the GPU, built on the CPU: one vertex array per pass, cut into batches that
-// share a texture, so that a frame is a handful of draw calls.
+// Triangles for the GPU, built on the CPU: one vertex array and one index array per pass, cut
+// into batches that share a texture, so that a frame is a handful of draw calls.
+//
+// Triangles share their vertices through 16-bit indices (all that WebGL 1 draws without an
+// extension): a shape's corner is one vertex however many triangles meet there, so the GPU
+// transforms fewer vertices. A batch's indices count from its own first vertex and a batch
+// never holds more vertices than those indices reach; a renderer points its vertex attributes
+// at that first vertex for each batch.
 //
 // Everything is plain data, free of any graphics API, so that the desktop and web backends
 // share it. Texture 0 stands for the renderer's plain white texture (untextured fills).
@@ -20,10 +26,13 @@ struct Vertex {
   float r, g, b, a;
 };
 
+using Index = std::uint16_t;
+
 struct Batch {
   std::uint32_t texture = 0;
-  std::size_t first = 0;  // vertex index
-  std::size_t count = 0;  // vertices, a multiple of 3
+  std::size_t firstVertex = 0;  // where the batch's indices count from
+  std::size_t firstIndex = 0;
+  std::size_t count = 0;  // indices, a multiple of 3
 };
 
 // An affine 2D map from an object's local space: scale, then rotate, then translate.
@@ -38,9 +47,21 @@ struct Affine2D {
 
 class MeshBuilder {
  public:
+  // The most vertices one batch holds: as many as a 16-bit index tells apart.
+  static constexpr std::size_t kBatchVertices = 65536;
+
   void clear();
   const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<Index>& indices() const { return indices_; }
   const std::vector<Batch>& batches() const { return batches_; }
+
+  // Geometry of its own: room for `vertexCount` (at most kBatchVertices) vertices drawn with
+  // `texture`, added next with add(); returns the index within the batch of the first of them,
+  // for triangle indices to count from.
+  Index open(std::uint32_t texture, std::size_t vertexCount);
+  void add(const Vertex& v) { vertices_.push_back(v); }
+  // A triangle of vertices added since open(), by their indices within the batch.
+  void triangle(Index p, Index q, Index r);
 
   void triangle(std::uint32_t texture, const Vertex& p, const Vertex& q, const Vertex& r);
   // An axis-aligned rectangle with texture coordinates uv0 (at min) to uv1 (at max). While a
@@ -54,15 +75,17 @@ class MeshBuilder {
   void quad(std::uint32_t texture, const Vec2 (&corners)[4], Color color, Vec2 uv0 = {0, 1},
             Vec2 uv1 = {1, 0});
   // Runs of points in which every three consecutive points are a triangle (a trailing one or
-  // two points are ignored), mapped by `m`, untextured.
+  // two points are ignored), mapped by `m`, untextured. Points repeated in a run are one vertex.
   void triangles(const std::vector<Vec2>& points, const Affine2D& m, Color color);
+  // Another builder's triangles after this one's, in their order.
+  void append(const MeshBuilder& other);
   // A closed ring drawn as a band `width` wide centred on it, with mitred corners (bevelled
   // where a corner is so sharp that the mitre would reach far out).
   void ring(const std::vector<Vec2>& points, const Affine2D& m, float width, Color color);
 
  private:
-  void ensureBatch(std::uint32_t texture);
   std::vector<Vertex> vertices_;
+  std::vector<Index> indices_;
   std::vector<Batch> batches_;
   std::optional<std::pair<Vec2, Vec2>> clip_;
 };

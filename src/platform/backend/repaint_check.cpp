@@ -1,6 +1,7 @@
 #include "platform/backend/repaint_check.h"
 
 #include <cstring>
+#include <vector>
 
 namespace pa {
 namespace {
@@ -21,16 +22,22 @@ bool same(const ViewFit& a, const ViewFit& b) {
 }
 
 // Vertices are plain floats: equal bytes are an equal picture (a -0 for a 0 only costs a draw).
+template <class T>
+bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
 bool same(const MeshBuilder& a, const MeshBuilder& b) {
-  const auto& va = a.vertices();
-  const auto& vb = b.vertices();
-  if (va.size() != vb.size() || a.batches().size() != b.batches().size()) return false;
+  if (a.batches().size() != b.batches().size()) return false;
   for (std::size_t i = 0; i < a.batches().size(); ++i) {
     const Batch& x = a.batches()[i];
     const Batch& y = b.batches()[i];
-    if (x.texture != y.texture || x.first != y.first || x.count != y.count) return false;
+    if (x.texture != y.texture || x.firstVertex != y.firstVertex || x.firstIndex != y.firstIndex ||
+        x.count != y.count)
+      return false;
   }
-  return va.empty() || std::memcmp(va.data(), vb.data(), va.size() * sizeof(Vertex)) == 0;
+  return sameBytes(a.vertices(), b.vertices()) && sameBytes(a.indices(), b.indices());
 }
 
 bool same(const PaintedFrame& a, const PaintedFrame& b) {

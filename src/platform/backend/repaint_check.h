@@ -5,8 +5,10 @@
 // Two frames show the same picture when their triangles, textures, background and projections
 // are the same and they go to a framebuffer of the same size through the same view. Changes
 // that the triangles do not show (a texture's pixels replaced, such as a video's next picture,
-// or a drawing surface that lost what it held) are reported with invalidate().
+// or made) are reported with invalidate(); a screen that lost what it showed, with forget().
 #pragma once
+
+#include <cstdint>
 
 #include "platform/backend/scene_painter.h"
 #include "platform/backend/view_fit.h"
@@ -18,11 +20,19 @@ class RepaintCheck {
   // True when `frame`, drawn through `fit` into `framebufferSize` pixels, would not repeat the
   // picture last recorded; a changed frame is recorded as the last one drawn.
   bool changed(const PaintedFrame& frame, const ViewFit& fit, Vec2 framebufferSize);
-  // The next frame counts as changed whatever it holds.
-  void invalidate() { recorded_ = false; }
+  // The next frame counts as changed whatever it holds: a texture's pixels were replaced or
+  // made. Counted, so that a picture kept of earlier frames can be let go too.
+  void invalidate() {
+    recorded_ = false;
+    ++invalidations_;
+  }
+  std::uint64_t invalidations() const { return invalidations_; }
+  // The next frame counts as changed: the screen no longer shows what was recorded.
+  void forget() { recorded_ = false; }
 
  private:
   bool recorded_ = false;
+  std::uint64_t invalidations_ = 0;
   PaintedFrame last_;
   ViewFit fit_{};
   Vec2 size_;

@@ -33,7 +33,8 @@ std::vector<Point> cut(const std::vector<Point>& in, Inside inside, Cross cross)
   return out;
 }
 
-// A convex polygon, cut to the builder's clip, as a fan of untextured triangles.
+// A convex polygon, cut to the builder's clip, as a fan of untextured triangles around its
+// first point.
 void convex(MeshBuilder& mesh, std::vector<Point> poly) {
   if (const auto& clip = mesh.clip()) {
     const Vec2 lo = clip->first, hi = clip->second;
@@ -50,11 +51,11 @@ void convex(MeshBuilder& mesh, std::vector<Point> poly) {
         poly, [&](Vec2 p) { return p.y <= hi.y; },
         [&](Vec2 a, Vec2 b) { return (hi.y - a.y) / (b.y - a.y); });
   }
-  auto vertex = [](const Point& q) {
-    return Vertex{q.p.x, q.p.y, 0, 0, q.c.r, q.c.g, q.c.b, q.c.a};
-  };
+  if (poly.size() < 3) return;
+  const Index first = mesh.open(0, poly.size());
+  for (const Point& q : poly) mesh.add({q.p.x, q.p.y, 0, 0, q.c.r, q.c.g, q.c.b, q.c.a});
   for (std::size_t i = 1; i + 1 < poly.size(); ++i)
-    mesh.triangle(0, vertex(poly[0]), vertex(poly[i]), vertex(poly[i + 1]));
+    mesh.triangle(first, static_cast<Index>(first + i), static_cast<Index>(first + i + 1));
 }
 
 // The band between two outlines of equal length, coloured `inner` to `outer`.

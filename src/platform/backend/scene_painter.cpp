@@ -7,6 +7,7 @@
 
 #include "platform/backend/font.h"
 #include "platform/backend/rounded_rect.h"
+#include "platform/backend/shape_cache.h"
 #include "platform/media/renderers.h"
 #include "platform/media/video.h"
 #include "platform/runtime/runtime.h"
@@ -30,12 +31,12 @@ Affine2D placementOf(const GameObject& o) {
   return Affine2D::fromPlacement(p.xy(), o.rotation().zAngleRadians(), s.xy());
 }
 
-void paintShape(const ShapeRenderer& shape, MeshBuilder& mesh) {
+void paintShape(const ShapeRenderer& shape, ShapeCache* cache, MeshBuilder& mesh) {
   const Affine2D m = placementOf(shape.object());
-  for (const auto& run : shape.triangles) mesh.triangles(run, m, shape.fillColor);
-  if (shape.outlineWidth > 0 && shape.outlineColor.a > 0)
-    for (const auto& ring : shape.outlines)
-      mesh.ring(ring, m, shape.outlineWidth, shape.outlineColor);
+  if (cache)
+    cache->paint(shape, m, mesh);
+  else
+    buildShape(shape, m, mesh);
 }
 
 void paintSprite(const SpriteRenderer& r, TextureSource& textures, MeshBuilder& mesh) {
@@ -220,7 +221,7 @@ void paintFrame(const PaintContext& cx, PaintedFrame& out) {
   const DrawLists lists = collectDrawLists(cx.runtime.world());
   for (const WorldDrawItem& item : lists.world) {
     if (auto* shape = dynamic_cast<const ShapeRenderer*>(item.renderer))
-      paintShape(*shape, out.world);
+      paintShape(*shape, cx.shapes, out.world);
     else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer))
       paintSprite(*sprite, cx.textures, out.world);
   }
@@ -241,6 +242,7 @@ void paintFrame(const PaintContext& cx, PaintedFrame& out) {
   }
   out.ui.setClip(std::nullopt);
   if (cx.cover.a > 0) out.ui.rect(0, {0, 0}, area, cx.cover);
+  if (cx.shapes) cx.shapes->sweep();
 }
 
 }  // namespace pa

@@ -29,6 +29,7 @@
 namespace pa {
 
 class Font;
+class ShapeCache;
 struct GlyphAtlas;
 class Runtime;
 class Sprite;
@@ -61,9 +62,10 @@ struct PaintContext {
   Runtime& runtime;
   ViewFit fit;
   TextureSource& textures;
-  Font* font = nullptr;     // none: labels are not drawn
-  ObjectRef pressedButton;  // the button held down under the pointer, if any
-  Color cover{0, 0, 0, 0};  // drawn over the whole frame last; alpha 0: none
+  Font* font = nullptr;          // none: labels are not drawn
+  ObjectRef pressedButton;       // the button held down under the pointer, if any
+  Color cover{0, 0, 0, 0};       // drawn over the whole frame last; alpha 0: none
+  ShapeCache* shapes = nullptr;  // the world's shapes as last painted; none: all built anew
 };
 
 // Fills `out` (cleared first) with the frame of the runtime's current world.

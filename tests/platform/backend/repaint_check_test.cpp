@@ -32,6 +32,9 @@ TEST(RepaintCheck, FirstFrameIsDrawnAndAnExactRepeatIsNot) {
   check.invalidate();
   EXPECT_TRUE(check.changed(boardFrame(), kFit, kSize)) << "after invalidate()";
   EXPECT_FALSE(check.changed(boardFrame(), kFit, kSize));
+  check.forget();
+  EXPECT_TRUE(check.changed(boardFrame(), kFit, kSize)) << "after forget()";
+  EXPECT_EQ(check.invalidations(), 1u) << "a screen that lost its picture replaced no pixels";
 }
 
 TEST(RepaintCheck, AnyDifferenceInThePictureOrWhereItGoesIsAChange) {

@@ -12,13 +12,15 @@ namespace {
 // The area that the triangles of fully opaque vertices cover, and that of all of them.
 float area(const MeshBuilder& mesh, bool opaqueOnly) {
   float sum = 0;
-  const auto& v = mesh.vertices();
-  for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
-    if (opaqueOnly && (v[i].a < 1 || v[i + 1].a < 1 || v[i + 2].a < 1)) continue;
-    sum += std::fabs((v[i + 1].x - v[i].x) * (v[i + 2].y - v[i].y) -
-                     (v[i + 2].x - v[i].x) * (v[i + 1].y - v[i].y)) /
-           2;
-  }
+  for (const Batch& b : mesh.batches())
+    for (std::size_t i = b.firstIndex; i + 2 < b.firstIndex + b.count; i += 3) {
+      const Vertex* v[3];
+      for (int k = 0; k < 3; ++k) v[k] = &mesh.vertices()[b.firstVertex + mesh.indices()[i + k]];
+      if (opaqueOnly && (v[0]->a < 1 || v[1]->a < 1 || v[2]->a < 1)) continue;
+      sum += std::fabs((v[1]->x - v[0]->x) * (v[2]->y - v[0]->y) -
+                       (v[2]->x - v[0]->x) * (v[1]->y - v[0]->y)) /
+             2;
+    }
   return sum;
 }
 

@@ -281,6 +281,65 @@ TEST_F(WindowRender, AFrameIsDrawnOnlyWhenItsPictureChanges) {
   target.unbind();
 }
 
+// While a piece is dragged over a fine map, the renderer lays the map and the pieces under the
+// dragged one down from a picture it kept of them: each frame is still, byte for byte, the one a
+// renderer that draws everything makes, also after something under the picture changed.
+TEST_F(WindowRender, FramesDrawnFromTheKeptPictureAreTheWholeFrames) {
+  layOutInARow();
+  World& world = runtime_->world();
+  for (int row = 0; row < 6; ++row) {  // 6 rows of 80 cells: 960 triangles under the pieces
+    GameObject& strip = world.createObject("Map row " + std::to_string(row));
+    auto& group = static_cast<DrawGroup&>(
+        world.addComponent(strip, std::make_unique<DrawGroup>(), "DrawGroup"));
+    group.drawOrder = -1;
+    auto& shape = static_cast<ShapeRenderer&>(
+        world.addComponent(strip, std::make_unique<ShapeRenderer>(), "ShapeRenderer"));
+    std::vector<Vec2> cells;
+    for (int i = 0; i < 80; ++i) {
+      const float x0 = -4 + 0.1f * i, x1 = x0 + 0.1f, y0 = -3 + row * 0.5f, y1 = y0 + 0.45f;
+      for (Vec2 p :
+           {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y0}, Vec2{x1, y1}, Vec2{x0, y1}})
+        cells.push_back(p);
+    }
+    shape.triangles = {cells};
+    shape.fillColor = {0.2f + 0.1f * row, 0.5f, 0.8f - 0.1f * row, 0.7f};
+    world.createPending(strip);
+  }
+  runtime_->frame();
+  const Vec2 size{640, 360};
+  const ViewFit fit = fitView(size, size);
+  runtime_->setScreenSize(fit.areaSize);
+  OffscreenTarget target(640, 360);
+  target.bind();
+  renderer_->draw(*runtime_, fit, {}, size);
+  renderer_->finishLoading();
+
+  runtime_->input().pointerDown(screenOf(piece(1).position().xy()));
+  std::size_t fewest = ~std::size_t{0};
+  for (int step = 0; step < 8; ++step) {
+    if (step == 5) {  // a map row under the kept picture moves: it must not show as it was
+      GameObject* row = world.findByPath("Map row 2");
+      row->setPosition(row->position() + Vec3{0.05f, 0, 0});
+    }
+    runtime_->input().pointerMove(screenOf({-1 + 0.3f * step, 0.5f}));
+    runtime_->frame();
+    renderer_->draw(*runtime_, fit, {}, size);
+    fewest = std::min(fewest, renderer_->lastTrianglesDrawn());
+    const auto kept = readFramebuffer(640, 360);
+
+    GlRenderer whole;  // keeps nothing yet: draws every triangle
+    whole.loadFont(PA_SOURCE_DIR "/content/fonts/Quicksand.ttf", runtime_->log());
+    whole.draw(*runtime_, fit, {}, size);
+    whole.finishLoading();
+    whole.draw(*runtime_, fit, {}, size);
+    ASSERT_EQ(kept, readFramebuffer(640, 360)) << "step " << step;
+    EXPECT_GT(whole.lastTrianglesDrawn(), 960u);
+  }
+  EXPECT_LT(fewest, 200u) << "the map and the pieces under the dragged one were laid down";
+  runtime_->input().pointerUp();
+  target.unbind();
+}
+
 // A small reference picture of the whole scene; PA_UPDATE_REFERENCES=1 rewrites it.
 TEST_F(WindowRender, MatchesTheReferenceScreenshot) {
   for (int n = 1; n <= 4; ++n) piece(n).setPosition({-1.5f + 1.5f * n, -2, 0});
