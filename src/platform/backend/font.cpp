@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -97,9 +98,21 @@ GlyphAtlas& Font::atlas(float pixelSize) {
   a->pixelSize = px;
   a->packed.resize(sizeof(stbtt_packedchar) * glyphCount());
   auto* chars = reinterpret_cast<stbtt_packedchar*>(a->packed.data());
-  // Grow the sheet until every glyph fits.
+  // Grow the sheet until every glyph fits, from the first side whose area could hold them all
+  // (each smaller one would only rasterize glyphs to throw them away).
+  const float scale = stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(px));
+  double area = 0;
+  for (const Range& r : kRanges)
+    for (char32_t c = r.first; c <= r.last; ++c) {
+      int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      stbtt_GetCodepointBitmapBox(&impl_->info, static_cast<int>(c), scale, scale, &x0, &y0, &x1,
+                                  &y1);
+      area += static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1);  // with the packer's padding
+    }
+  int firstSide = 256;
+  while (firstSide < 4096 && static_cast<double>(firstSide) * firstSide < area) firstSide *= 2;
   std::vector<unsigned char> alpha;
-  for (int side = 256;; side *= 2) {
+  for (int side = firstSide;; side *= 2) {
     alpha.assign(static_cast<std::size_t>(side) * side, 0);
     stbtt_pack_context pc;
     if (!stbtt_PackBegin(&pc, alpha.data(), side, side, 0, 1, nullptr)) continue;
@@ -118,14 +131,14 @@ GlyphAtlas& Font::atlas(float pixelSize) {
       break;
     }
   }
+  // White pixels with the coverage as alpha, a whole pixel at a time.
   a->rgba.resize(alpha.size() * 4);
   for (std::size_t i = 0; i < alpha.size(); ++i) {
-    a->rgba[4 * i] = a->rgba[4 * i + 1] = a->rgba[4 * i + 2] = 255;
-    a->rgba[4 * i + 3] = alpha[i];
+    const unsigned char pixel[4] = {255, 255, 255, alpha[i]};
+    std::memcpy(a->rgba.data() + 4 * i, pixel, 4);
   }
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &gap);
-  const float scale = stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(px));
   a->ascent = ascent * scale;
   a->descent = descent * scale;
   a->lineGap = gap * scale;
