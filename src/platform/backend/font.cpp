@@ -131,9 +131,15 @@ GlyphAtlas& Font::atlas(float pixelSize) {
       break;
     }
   }
+  // The sheet ends below its lowest glyph (and a blank row): the rest would only be zeros to
+  // fill, convert and upload.
+  int used = 0;
+  for (int i = 0; i < glyphCount(); ++i) used = std::max(used, static_cast<int>(chars[i].y1));
+  a->height = std::clamp(used + 1, 1, a->height);
+  const std::size_t pixels = static_cast<std::size_t>(a->width) * a->height;
   // White pixels with the coverage as alpha, a whole pixel at a time.
-  a->rgba.resize(alpha.size() * 4);
-  for (std::size_t i = 0; i < alpha.size(); ++i) {
+  a->rgba.resize(pixels * 4);
+  for (std::size_t i = 0; i < pixels; ++i) {
     const unsigned char pixel[4] = {255, 255, 255, alpha[i]};
     std::memcpy(a->rgba.data() + 4 * i, pixel, 4);
   }
