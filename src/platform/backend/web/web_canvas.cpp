@@ -68,7 +68,10 @@ std::unique_ptr<WebCanvas> WebCanvas::open(double maxPixelRatio, std::string& wh
   // twice, which is a good part of the start on a phone.
   const double pixelRatioCap = std::max(0.25, maxPixelRatio);
   const CanvasSize size = measure(pixelRatioCap);
-  emscripten_set_canvas_element_size(kCanvas, size.width, size.height);
+  int width = 0, height = 0;
+  emscripten_get_canvas_element_size(kCanvas, &width, &height);
+  if (width != size.width || height != size.height)  // the page may have sized it already
+    emscripten_set_canvas_element_size(kCanvas, size.width, size.height);
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
   attrs.alpha = EM_FALSE;
