@@ -4,7 +4,10 @@
 // the four category scores, first contentful paint, largest contentful paint, speed index,
 // total blocking time and the bytes transferred. The last run's full report is kept as JSON.
 //
-// Usage: bench/web/lighthouse.sh [--site DIR] [--runs N]   (it installs lighthouse first)
+// With --tasks, the last run's trace is read too: the page's main-thread tasks of 20 ms and more,
+// at their real (unthrottled) lengths, with the largest events inside each.
+//
+// Usage: bench/web/lighthouse.sh [--site DIR] [--runs N] [--tasks]   (it installs lighthouse first)
 import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import {createRequire} from "node:module";
@@ -58,12 +61,32 @@ const figures = {
   "total-byte-weight": (v) => (v / 1024).toFixed(0) + " KiB",
 };
 
+// The trace's tasks on the page's main thread that took 20 ms or more, in the order they ran.
+function longTasks(trace) {
+  const events = trace.traceEvents;
+  const lines = [];
+  for (const main of events.filter((e) => e.name === "thread_name" && e.args.name === "CrRendererMain")) {
+    const mine = events.filter((e) => e.pid === main.pid && e.tid === main.tid && e.dur);
+    const tasks = mine.filter((e) => e.name === "RunTask");
+    if (!tasks.length) continue;
+    const start = Math.min(...tasks.map((t) => t.ts));
+    for (const t of tasks.filter((t) => t.dur >= 20000)) {
+      const inside = mine.filter((e) => e.ts >= t.ts && e.ts < t.ts + t.dur && e.name !== "RunTask" && e.dur >= 2000)
+        .map((e) => `${e.name}${e.args?.data?.url ? " " + e.args.data.url.split("/").pop() : ""} ${(e.dur / 1000).toFixed(0)}`);
+      lines.push(`  at ${((t.ts - start) / 1000).toFixed(0)} ms: ${(t.dur / 1000).toFixed(0)} ms (${inside.slice(0, 4).join(", ")})`);
+    }
+  }
+  return lines;
+}
+
 const server = await startServer(site);
 const lhrs = [];
+let lastTrace = null;
 try {
   for (let i = 0; i < runs; ++i) {
     const result = await audit(server.url);
     lhrs.push(result.lhr);
+    lastTrace = result.artifacts.Trace;
     fs.writeFileSync(path.join(reports, "lighthouse-report.json"), result.report);
     const s = categories.map((c) => Math.round(result.lhr.categories[c].score * 100)).join(" / ");
     console.log(`run ${i + 1}: ${s}`);
@@ -84,3 +107,7 @@ const failing = Object.values(last.audits)
   .map((a) => a.id);
 console.log(`  below 0.9 in the last run: ${failing.join(", ") || "none"}`);
 console.log(`  full report: ${path.join(reports, "lighthouse-report.json")}`);
+if (args.includes("--tasks") && lastTrace) {
+  console.log("  the last run's main-thread tasks of 20 ms and more (real lengths):");
+  for (const line of longTasks(lastTrace)) console.log(line);
+}

@@ -1,8 +1,9 @@
 // puzzle-atlas in a browser: the same game on the page's canvas. The page (platform/web/
 // shell/) has fetched the start scene's files before this runs; later scenes' files are
-// fetched as they are loaded. Frames follow the browser's animation frames; one whose picture
-// is the one on the canvas draws nothing, so that an idle screen leaves the phone quiet. A
-// hidden page runs no frames and plays no sound until it is shown again.
+// fetched as they are loaded. Sound opens at the first tap. Frames follow the browser's
+// animation frames; one whose picture is the one on the canvas draws nothing, so that an idle
+// screen leaves the phone quiet. A hidden page runs no frames and plays no sound until it is
+// shown again.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -15,9 +16,9 @@
 #include "app/register_game.h"
 #include "app/web_test_hook.h"
 #include "platform/backend/gl_renderer.h"
-#include "platform/backend/openal_audio.h"
 #include "platform/backend/scene_fade.h"
 #include "platform/backend/ui_pointer.h"
+#include "platform/backend/web/gesture_audio.h"
 #include "platform/backend/web/web_canvas.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/registry.h"
@@ -35,9 +36,10 @@ constexpr const char* kGoodbyeScene = "Goodbye";  // what a Quit shows in the br
 // clang-format off
 EM_JS(void, pa_page_first_frame, (), { Module.page.firstFrame(); });
 // Browsers let a page's sound start only from a player's gesture: a touch that lifts, a click
-// or a key. Music asked for before that plays from the first tap.
+// or a key. The sound device is opened there, and music asked for before plays from that tap.
 EM_JS(void, pa_resume_sound_on_gesture, (), {
   const resume = () => {
+    Module._pa_sound_gesture();
     for (const id in AL.contexts) {
       const c = AL.contexts[id];
       if (c && c.audioCtx && c.audioCtx.state === "suspended") c.audioCtx.resume();
@@ -76,6 +78,7 @@ struct WebGame {
   pa::SceneFade fade;
   double lastTime = -1;                   // ms
   bool shown = false;                     // the first frame of a scene was drawn and the page told
+  bool startLoaded = false;               // the start scene was loaded in an earlier frame
   std::string labelledScene;              // the scene the canvas's text alternative names
   std::vector<std::string> storeReports;  // the settings store's, until the log is there
 };
@@ -83,6 +86,14 @@ struct WebGame {
 void makeRenderer(WebGame& g) {
   g.renderer = std::make_unique<pa::GlRenderer>();
   g.renderer->loadFont(kFont, g.runtime->log());
+}
+
+// The start scene is drawn from the frame after the one that loaded it, so that loading it
+// and drawing it (its glyphs, the canvas's first picture) are two shorter tasks of the page.
+bool firstDrawWaits(WebGame& g) {
+  if (g.runtime->activeSceneName().empty() || g.startLoaded) return false;
+  g.startLoaded = true;
+  return true;
 }
 
 void frame(void* arg) {
@@ -107,6 +118,7 @@ void frame(void* arg) {
   if (g.canvas->contextLost()) return;
   if (g.canvas->takeContextRestored()) makeRenderer(g);
   g.renderer->setCover(g.fade.step(rt, std::clamp(elapsed, 0.0f, 0.1f)));
+  if (firstDrawWaits(g)) return;
   if (g.renderer->drawIfChanged(rt, g.canvas->view(), g.pointer.pressedButton(),
                                 g.canvas->framebufferSize()))
     g.canvas->noteFrameDrawn();
@@ -169,8 +181,9 @@ int main() {
     pa_page_failed(error.c_str());
     return 1;
   }
-  // Browsers hold sound back until the first touch; the music then starts where it was asked.
-  pa::useDesktopAudio(rt.audio(), rt.log());
+  // Browsers hold sound back until the first touch; the device opens then, and the music
+  // asked for before starts.
+  rt.audio().setBackend(std::make_unique<pa::GestureAudioBackend>(rt.log()));
   pa_resume_sound_on_gesture();
   rt.setAppServices(std::make_unique<pa::BrowserAppServices>());
   rt.setReachability(std::make_unique<pa::BrowserReachability>());

@@ -22,7 +22,7 @@ const setHidden = (page, hidden) => page.evaluate((hidden) => {
   document.dispatchEvent(new Event("visibilitychange"));
 }, hidden);
 
-const soundState = (page) => page.evaluate(() => Object.values(window.AL.contexts)[0].audioCtx.state);
+const soundState = (page) => page.evaluate(() => Object.values(window.AL?.contexts ?? {})[0]?.audioCtx.state);
 const label = (page) => page.evaluate(() => document.getElementById("canvas").getAttribute("aria-label"));
 
 describe("a quiet phone", () => {
@@ -81,15 +81,15 @@ describe("a quiet phone", () => {
 
   test("a hidden page runs no frames and plays no sound; shown again, both go on", async () => {
     await page.touchscreen.tap(8, 382);  // a gesture, so that sound may play
-    await web.waitInPage(page, "the sound to run", () => Object.values(window.AL.contexts)[0].audioCtx.state === "running");
+    await web.waitInPage(page, "the sound to run", () => Object.values(window.AL?.contexts ?? {})[0]?.audioCtx.state === "running");
     await setHidden(page, true);
     await web.waitInPage(page, "the sound to be suspended",
-                         () => Object.values(window.AL.contexts)[0].audioCtx.state === "suspended");
+                         () => Object.values(window.AL?.contexts ?? {})[0]?.audioCtx.state === "suspended");
     const hidden = await countOver(page, 1000);
     assert.ok(hidden.frames <= 1, `${hidden.frames} frames ran while hidden`);
     await setHidden(page, false);
     await web.frames(page, 5);
-    await web.waitInPage(page, "the sound to run again", () => Object.values(window.AL.contexts)[0].audioCtx.state === "running");
+    await web.waitInPage(page, "the sound to run again", () => Object.values(window.AL?.contexts ?? {})[0]?.audioCtx.state === "running");
     assert.equal(await soundState(page), "running");
   });
 });

@@ -1,7 +1,6 @@
-// Sound held back until a gesture, as a phone's browser does: the menu's music is asked for at
-// once and heard from the first tap; the sound button's pause flag pauses and resumes it.
-// Headless chromium lets pages sound at once, so the test holds the sound back itself, as the
-// browser would.
+// Sound held back until a gesture, as a phone's browser does: the page opens no sound until the
+// first tap, the menu's music (asked for at once) is heard from that tap, and the sound button's
+// pause flag pauses and resumes it.
 import assert from "node:assert/strict";
 import {after, before, describe, test} from "node:test";
 
@@ -21,18 +20,18 @@ describe("sound that waits for the first tap", () => {
 
   before(async () => {
     ({browser, page} = await web.openGameOnPhone());
-    await page.evaluate(() => Object.values(window.AL.contexts)[0].audioCtx.suspend());
   });
   after(() => browser?.close());
 
   test("the music plays from the first tap, and the sound button pauses and resumes it", async () => {
-    const before = await sound(page);
-    assert.equal(before?.context, "suspended", "no sound before a gesture");
-    assert.deepEqual(before.sources, ["playing"], "the menu's music is asked for at once");
+    await web.frames(page, 5);
+    assert.equal(await sound(page), null, "no sound is opened before a gesture");
 
     await page.touchscreen.tap(8, 382);  // a tap on the background, away from every button
     await web.waitInPage(page, "the sound to start after the tap", () =>
-      Object.values(window.AL.contexts)[0].audioCtx.state === "running");
+      Object.values(window.AL?.contexts ?? {})[0]?.audioCtx.state === "running");
+    await web.frames(page, 2);
+    assert.deepEqual((await sound(page)).sources, ["playing"], "the menu's music plays from the tap");
 
     await web.tap(page, "Sound");
     await web.frames(page, 2);

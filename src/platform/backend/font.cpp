@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -28,6 +29,18 @@ int glyphIndex(char32_t c) {
     base += static_cast<int>(r.last - r.first + 1);
   }
   return '?' - 32;
+}
+
+// Whether a text has a glyph beyond printable ASCII (a character outside every range shows as
+// '?', which is in it).
+bool needsWideAtlas(std::string_view text) {
+  for (unsigned char c : text)
+    if (c >= 0x80) {
+      for (char32_t code : decodeUtf8(text))
+        if (code >= kRanges[1].first && code <= kRanges[1].last) return true;
+      return false;
+    }
+  return false;
 }
 
 constexpr int glyphCount() {
@@ -90,23 +103,44 @@ Font::Font(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) 
 Font::~Font() = default;
 
 GlyphAtlas& Font::atlas(float pixelSize) {
+  return atlas(pixelSize, true);
+}
+
+GlyphAtlas& Font::atlas(float pixelSize, bool wide) {
   const int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 6, 160);
   auto& slot = atlases_[px];
-  if (slot) return *slot;
+  if (slot && (slot->wide || !wide)) return *slot;
+  // Printable ASCII only, until a text at this size needs more: most sizes never do, and the
+  // rest of the glyphs are two thirds of the packing.
+  const std::size_t ranges = wide ? std::size(kRanges) : 1;
   auto a = std::make_unique<GlyphAtlas>();
   a->pixelSize = px;
+  a->wide = wide;
   a->packed.resize(sizeof(stbtt_packedchar) * glyphCount());
   auto* chars = reinterpret_cast<stbtt_packedchar*>(a->packed.data());
-  // Grow the sheet until every glyph fits.
+  // Grow the sheet until every glyph fits, from the first side whose area could hold them all
+  // (each smaller one would only rasterize glyphs to throw them away).
+  const float scale = stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(px));
+  double area = 0;
+  for (std::size_t i = 0; i < ranges; ++i)
+    for (char32_t c = kRanges[i].first; c <= kRanges[i].last; ++c) {
+      int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      stbtt_GetCodepointBitmapBox(&impl_->info, static_cast<int>(c), scale, scale, &x0, &y0, &x1,
+                                  &y1);
+      area += static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1);  // with the packer's padding
+    }
+  int firstSide = 256;
+  while (firstSide < 4096 && static_cast<double>(firstSide) * firstSide < area) firstSide *= 2;
   std::vector<unsigned char> alpha;
-  for (int side = 256;; side *= 2) {
+  for (int side = firstSide;; side *= 2) {
     alpha.assign(static_cast<std::size_t>(side) * side, 0);
     stbtt_pack_context pc;
     if (!stbtt_PackBegin(&pc, alpha.data(), side, side, 0, 1, nullptr)) continue;
     stbtt_PackSetOversampling(&pc, 1, 1);
     bool ok = true;
     int base = 0;
-    for (const Range& r : kRanges) {
+    for (std::size_t i = 0; i < ranges; ++i) {
+      const Range& r = kRanges[i];
       const int n = static_cast<int>(r.last - r.first + 1);
       ok = ok && stbtt_PackFontRange(&pc, impl_->data.data(), 0, static_cast<float>(px),
                                      static_cast<int>(r.first), n, chars + base);
@@ -118,14 +152,20 @@ GlyphAtlas& Font::atlas(float pixelSize) {
       break;
     }
   }
-  a->rgba.resize(alpha.size() * 4);
-  for (std::size_t i = 0; i < alpha.size(); ++i) {
-    a->rgba[4 * i] = a->rgba[4 * i + 1] = a->rgba[4 * i + 2] = 255;
-    a->rgba[4 * i + 3] = alpha[i];
+  // The sheet ends below its lowest glyph (and a blank row): the rest would only be zeros to
+  // fill, convert and upload.
+  int used = 0;
+  for (int i = 0; i < glyphCount(); ++i) used = std::max(used, static_cast<int>(chars[i].y1));
+  a->height = std::clamp(used + 1, 1, a->height);
+  const std::size_t pixels = static_cast<std::size_t>(a->width) * a->height;
+  // White pixels with the coverage as alpha, a whole pixel at a time.
+  a->rgba.resize(pixels * 4);
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const unsigned char pixel[4] = {255, 255, 255, alpha[i]};
+    std::memcpy(a->rgba.data() + 4 * i, pixel, 4);
   }
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &gap);
-  const float scale = stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(px));
   a->ascent = ascent * scale;
   a->descent = descent * scale;
   a->lineGap = gap * scale;
@@ -134,7 +174,7 @@ GlyphAtlas& Font::atlas(float pixelSize) {
 }
 
 float Font::lineWidth(std::string_view line, float fontSize, float pixelScale) {
-  GlyphAtlas& a = atlas(fontSize * pixelScale);
+  GlyphAtlas& a = atlas(fontSize * pixelScale, needsWideAtlas(line));
   const auto* chars = reinterpret_cast<const stbtt_packedchar*>(a.packed.data());
   float width = 0;
   for (char32_t c : decodeUtf8(line)) width += chars[glyphIndex(c)].xadvance;
@@ -146,7 +186,8 @@ std::vector<GlyphQuad> Font::layout(std::string_view text, float fontSize, Scree
                                     float pixelScale, GlyphAtlas*& atlasUsed) {
   std::vector<GlyphQuad> quads;
   if (fontSize <= 0 || text.empty()) return quads;
-  GlyphAtlas& a = atlas(fontSize * pixelScale);
+  // The atlas chosen for the whole text serves each of its lines below as well.
+  GlyphAtlas& a = atlas(fontSize * pixelScale, needsWideAtlas(text));
   atlasUsed = &a;
   const auto* chars = reinterpret_cast<const stbtt_packedchar*>(a.packed.data());
   // Atlas pixels to screen pixels.

@@ -26,6 +26,7 @@ struct GlyphAtlas {
   std::uint32_t texture = 0;                   // the renderer's texture, once uploaded
   std::vector<unsigned char> packed;           // stbtt_packedchar per glyph, kept opaque here
   float ascent = 0, descent = 0, lineGap = 0;  // pixels, descent negative
+  bool wide = false;                           // every glyph, not printable ASCII only
 };
 
 struct GlyphQuad {
@@ -41,7 +42,7 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  // The atlas for a pixel size (rounded, 6 to 160), packed on first use.
+  // The atlas for a pixel size (rounded, 6 to 160) with every glyph, packed on first use.
   GlyphAtlas& atlas(float pixelSize);
   // Glyph quads of `text` centred in `box`, drawn `fontSize` pixels high on a screen with
   // `pixelScale` framebuffer pixels per screen pixel (the atlas is packed at that resolution).
@@ -51,6 +52,10 @@ class Font {
   float lineWidth(std::string_view line, float fontSize, float pixelScale);
 
  private:
+  // The atlas of a size, packed with printable ASCII only unless `wide`; a wide one replaces
+  // a narrow one of its size (whose texture the renderer keeps until it is gone).
+  GlyphAtlas& atlas(float pixelSize, bool wide);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::map<int, std::unique_ptr<GlyphAtlas>> atlases_;

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <utility>
 
 #include <stb/stb_image_write.h>
 
 #include "platform/backend/gl_program.h"
 #include "platform/backend/video_source.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/browser_image.h"
+#endif
 #include "platform/core/log.h"
 #include "platform/core/task.h"
 #include "platform/media/png_image.h"
@@ -82,6 +86,10 @@ GlRenderer::GlRenderer() {
 
 GlRenderer::~GlRenderer() {
   log_ = nullptr;  // the runtime may be gone; decoding errors no longer matter
+#ifdef __EMSCRIPTEN__
+  for (auto& [path, t] : sprites_)
+    if (t.browserImage) web::dropImage(std::exchange(t.browserImage, 0));
+#endif
   finishLoading();
   for (auto& [name, t] : sprites_) deleteTexture(t.ref.texture);
   for (auto& [key, v] : videos_) deleteTexture(v.ref.texture);
@@ -109,24 +117,54 @@ void GlRenderer::collect(SpriteTexture& t) {
   lastDrawn_.invalidate();
 }
 
+std::future<GlRenderer::Decoded> GlRenderer::decodeLater(const std::string& path,
+                                                         const std::string& name) {
+  return startTask([path, name] {
+    Decoded d;
+    try {
+      RgbaImage image = decodePngFile(path, name);
+      d.width = image.width;
+      d.height = image.height;
+      d.rgba = std::move(image.rgba);
+    } catch (const std::exception& e) {
+      d.error = e.what();
+    }
+    return d;
+  });
+}
+
+// A picture that the browser has decoded goes into its texture; one it declined is decoded
+// with libpng after all (which reports a damaged file).
+void GlRenderer::collectBrowserImage([[maybe_unused]] SpriteTexture& t,
+                                     [[maybe_unused]] const std::string& path) {
+#ifdef __EMSCRIPTEN__
+  const web::ImageState state = web::imageState(t.browserImage);
+  if (state == web::ImageState::Pending) return;
+  const int image = std::exchange(t.browserImage, 0);
+  if (state == web::ImageState::Failed) {
+    web::dropImage(image);
+    t.pending = decodeLater(path, t.name);
+    return;
+  }
+  const int width = web::imageWidth(image), height = web::imageHeight(image);
+  const GLuint texture = makeTexture(0, 0, nullptr);
+  web::uploadImage(image);
+  t.ref = {texture, width, height};
+  lastDrawn_.invalidate();
+#endif
+}
+
 std::optional<TextureRef> GlRenderer::sprite(const Sprite& s) {
   auto [it, added] = sprites_.try_emplace(s.path());
   SpriteTexture& t = it->second;
   if (added) {
     t.name = s.name();
-    t.pending = startTask([path = s.path(), name = s.name()] {
-      Decoded d;
-      try {
-        RgbaImage image = decodePngFile(path, name);
-        d.width = image.width;
-        d.height = image.height;
-        d.rgba = std::move(image.rgba);
-      } catch (const std::exception& e) {
-        d.error = e.what();
-      }
-      return d;
-    });
+#ifdef __EMSCRIPTEN__
+    t.browserImage = web::startImageDecode(s.path());
+#endif
+    if (!t.browserImage) t.pending = decodeLater(s.path(), s.name());
   }
+  if (t.browserImage) collectBrowserImage(t, s.path());
   if (t.pending.valid() && t.pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
     collect(t);
   if (t.failed || !t.ref.texture) return std::nullopt;
@@ -135,13 +173,21 @@ std::optional<TextureRef> GlRenderer::sprite(const Sprite& s) {
 
 bool GlRenderer::loading() const {
   for (const auto& [name, t] : sprites_)
-    if (t.pending.valid()) return true;
+    if (t.pending.valid() || t.browserImage) return true;
   return false;
 }
 
 void GlRenderer::finishLoading() {
-  for (auto& [name, t] : sprites_)
+  for (auto& [path, t] : sprites_) {
+#ifdef __EMSCRIPTEN__
+    // The browser's decoding cannot be waited for here: libpng decodes the picture instead.
+    if (t.browserImage) {
+      web::dropImage(std::exchange(t.browserImage, 0));
+      t.pending = decodeLater(path, t.name);
+    }
+#endif
     if (t.pending.valid()) collect(t);
+  }
 }
 
 std::optional<TextureRef> GlRenderer::video(const VideoPlayer& player) {

@@ -2,9 +2,10 @@
 // they are): the camera's background, the world pass, then the user interface.
 //
 // Needs a current GL context and nothing else, so the desktop window, the screenshot mode and
-// a web build share it. Sprite pixels are decoded with libpng on worker threads, so that a
-// frame never waits for a file; a sprite is drawn from the first frame after its pixels are
-// in. Video pictures are decoded to the player's time as they are drawn.
+// a web build share it. Sprite pixels are decoded with libpng on worker threads (in the
+// browser by its own image decoder, libpng where it declines), so that a frame never waits for
+// a file; a sprite is drawn from the first frame after its pixels are in. Video pictures are
+// decoded to the player's time as they are drawn.
 //
 // A frame costs what changed: a world shape that neither changed nor moved is copied from its
 // last triangles (shape_cache.h), each pass's vertices and indices stay in GL buffers and only
@@ -81,6 +82,7 @@ class GlRenderer final : public TextureSource {
   struct SpriteTexture {
     std::string name;  // the content file, for messages
     std::future<Decoded> pending;
+    int browserImage = 0;  // the browser's decoding of it, in the web build (0: none)
     TextureRef ref;
     bool failed = false;
   };
@@ -106,6 +108,8 @@ class GlRenderer final : public TextureSource {
   // The world pass, what stayed as it was laid down from the kept picture (world_layer.h).
   void drawWorld();
   void collect(SpriteTexture& t);
+  static std::future<Decoded> decodeLater(const std::string& path, const std::string& name);
+  void collectBrowserImage(SpriteTexture& t, const std::string& path);
 
   std::uint32_t program_ = 0, white_ = 0;
   int projectionLoc_ = -1;

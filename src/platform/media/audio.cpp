@@ -19,7 +19,7 @@ Asset<AudioClip> AudioClip::fromSamples(std::string name, int sampleRate, int ch
 
 float AudioClip::length() const {
   if (sampleRate_ <= 0 || channels_ <= 0) return 0;
-  return static_cast<float>(samples_.size() / static_cast<std::size_t>(channels_)) /
+  return static_cast<float>(samples().size() / static_cast<std::size_t>(channels_)) /
          static_cast<float>(sampleRate_);
 }
 

@@ -24,6 +24,10 @@ class AudioClip {
   // Decodes a sound file's bytes, Ogg Vorbis or WAV by the extension of `file`, which names the
   // clip and its messages; throws ContentError.
   static Asset<AudioClip> decode(const std::string& file, const std::string& bytes);
+  // Checks an Ogg Vorbis file's headers now (a WAV file is decoded at once) and decodes its
+  // samples when they are first asked for; a fault found only then leaves the clip silent,
+  // with the reason in decodeError(). Throws ContentError for a fault in the headers.
+  static Asset<AudioClip> decodeOnFirstUse(const std::string& file, std::string bytes);
   // A clip from interleaved 16-bit samples (for tests and generated sounds).
   static Asset<AudioClip> fromSamples(std::string name, int sampleRate, int channels,
                                       std::vector<std::int16_t> interleaved);
@@ -31,7 +35,10 @@ class AudioClip {
   const std::string& name() const { return name_; }
   int sampleRate() const { return sampleRate_; }
   int channels() const { return channels_; }
-  const std::vector<std::int16_t>& samples() const { return samples_; }
+  // Decodes the samples of a clip whose decoding was put off, on the first call.
+  const std::vector<std::int16_t>& samples() const;
+  // "<file>: ..." when the samples, decoded on first use, turned out to be damaged.
+  const std::string& decodeError() const { return decodeError_; }
   // Seconds.
   float length() const;
 
@@ -39,7 +46,10 @@ class AudioClip {
   std::string name_;
   int sampleRate_ = 0;
   int channels_ = 0;
-  std::vector<std::int16_t> samples_;
+  // One thread uses a clip; a clip decoded on first use fills these on that use.
+  mutable std::vector<std::int16_t> samples_;
+  mutable std::string encoded_;  // the file's bytes, until they are decoded
+  mutable std::string decodeError_;
 };
 
 // Plays clips as voices. All calls come from the main thread.

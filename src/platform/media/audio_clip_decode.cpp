@@ -84,26 +84,48 @@ struct MemoryStream {
   static long tell(void* self) { return static_cast<long>(static_cast<MemoryStream*>(self)->pos); }
 };
 
-// libvorbisfile: the reference decoder, which checks every page's framing and checksum itself.
-Decoded decodeVorbis(const std::string& file, const std::string& bytes) {
-  const auto fail = [&](const std::string& what) -> ContentError {
-    return ContentError(file + ": not a valid Ogg Vorbis stream: " + what);
-  };
-  MemoryStream stream{bytes};
-  const ov_callbacks callbacks{&MemoryStream::read, &MemoryStream::seek, nullptr,
-                               &MemoryStream::tell};
-  OggVorbis_File vf;
-  if (const int rc = ov_open_callbacks(&stream, &vf, nullptr, 0, callbacks); rc < 0)
-    throw fail("the file " + vorbisErrorText(rc));
-  struct Close {
-    OggVorbis_File* vf;
-    ~Close() { ov_clear(vf); }
-  } close{&vf};
+// An opened Ogg Vorbis stream whose headers have been checked: libvorbisfile, the reference
+// decoder, which checks every page's framing and checksum itself.
+class VorbisReader {
+ public:
+  VorbisReader(const std::string& file, const std::string& bytes) : file_(file), stream_{bytes} {
+    const ov_callbacks callbacks{&MemoryStream::read, &MemoryStream::seek, nullptr,
+                                 &MemoryStream::tell};
+    if (const int rc = ov_open_callbacks(&stream_, &vf_, nullptr, 0, callbacks); rc < 0)
+      throw fail("the file " + vorbisErrorText(rc));
+    info_ = ov_info(&vf_, -1);
+    if (!info_ || info_->channels <= 0) {
+      ov_clear(&vf_);
+      throw ContentError(file + ": the stream has no channels");
+    }
+    if (info_->rate <= 0 || info_->rate > INT_MAX) {
+      ov_clear(&vf_);
+      throw ContentError(file + ": the stream has no usable sample rate");
+    }
+  }
+  ~VorbisReader() { ov_clear(&vf_); }
+  VorbisReader(const VorbisReader&) = delete;
+  VorbisReader& operator=(const VorbisReader&) = delete;
 
+  int channels() const { return info_->channels; }
+  int sampleRate() const { return static_cast<int>(info_->rate); }
+  OggVorbis_File* file() { return &vf_; }
+  ContentError fail(const std::string& what) const {
+    return ContentError(file_ + ": not a valid Ogg Vorbis stream: " + what);
+  }
+
+ private:
+  const std::string& file_;
+  MemoryStream stream_;
+  OggVorbis_File vf_;
+  const vorbis_info* info_ = nullptr;
+};
+
+Decoded decodeVorbis(const std::string& file, const std::string& bytes) {
+  VorbisReader reader(file, bytes);
+  OggVorbis_File& vf = *reader.file();
+  const auto fail = [&](const std::string& what) { return reader.fail(what); };
   const vorbis_info* info = ov_info(&vf, -1);
-  if (!info || info->channels <= 0) throw ContentError(file + ": the stream has no channels");
-  if (info->rate <= 0 || info->rate > INT_MAX)
-    throw ContentError(file + ": the stream has no usable sample rate");
 
   Decoded d;
   d.channels = info->channels;
@@ -259,7 +281,13 @@ Asset<AudioClip> AudioClip::load(ContentLoader& content, const std::string& file
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec))
     throw ContentError(file + ": no such sound file (" + path.string() + ")");
+#ifdef __EMSCRIPTEN__
+  // The browser's only thread would decode sound at start-up that no one can hear before the
+  // first tap: the samples wait until a voice first plays the clip.
+  return decodeOnFirstUse(file, content.readText(file, file));
+#else
   return decode(file, content.readText(file, file));
+#endif
 }
 
 Asset<AudioClip> AudioClip::decode(const std::string& file, const std::string& bytes) {
@@ -269,6 +297,35 @@ Asset<AudioClip> AudioClip::decode(const std::string& file, const std::string& b
   if (bytes.empty()) throw ContentError(file + ": the sound file is empty");
   Decoded d = ext == ".ogg" ? decodeVorbis(file, bytes) : decodeWav(file, bytes);
   return fromSamples(file, d.sampleRate, d.channels, std::move(d.samples));
+}
+
+Asset<AudioClip> AudioClip::decodeOnFirstUse(const std::string& file, std::string bytes) {
+  const std::string ext = lowerExtension(file);
+  if (ext != ".ogg") return decode(file, bytes);  // WAV samples are a copy away
+  if (bytes.empty()) throw ContentError(file + ": the sound file is empty");
+  auto clip = std::make_shared<AudioClip>();
+  {
+    const VorbisReader reader(file, bytes);
+    clip->sampleRate_ = reader.sampleRate();
+    clip->channels_ = reader.channels();
+  }
+  clip->name_ = file;
+  clip->encoded_ = std::move(bytes);
+  return clip;
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+  if (!encoded_.empty()) {
+    const std::string bytes = std::move(encoded_);
+    encoded_.clear();
+    try {
+      Decoded d = decodeVorbis(name_, bytes);
+      samples_ = std::move(d.samples);
+    } catch (const ContentError& e) {
+      decodeError_ = e.what();
+    }
+  }
+  return samples_;
 }
 
 }  // namespace pa

@@ -23,6 +23,15 @@ std::string readFile(const std::filesystem::path& path, const std::string& name)
   std::ifstream in(path, std::ios::binary);
   if (!in)
     throw ContentError(name + ": cannot read " + path.string() + " (" + std::strerror(errno) + ")");
+  // One read of the file's size: a stream copy goes a byte at a time, which in the browser's
+  // build costs more than decoding the picture.
+  if (!ec) {
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (in.gcount() == static_cast<std::streamsize>(size)) return bytes;
+    in.clear();
+    in.seekg(0, std::ios::beg);
+  }
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();

@@ -68,6 +68,39 @@ TEST_F(FontLayout, LongTextWrapsBetweenWordsAndHighDpiKeepsTheSize) {
   EXPECT_NEAR(d.max.x - d.min.x, b.max.x - b.min.x, 2);
 }
 
+// A size first packs printable ASCII only; a text with a letter beyond it gets an atlas with
+// every glyph, in which the same text lies exactly where it did.
+TEST_F(FontLayout, ASizeGetsEveryGlyphOnlyWhenATextNeedsThem) {
+  const ScreenRect box{{0, 0}, {400, 60}};
+  GlyphAtlas* narrow = nullptr;
+  const auto plain = font_.layout("Mexico", 24, box, 1, narrow);
+  EXPECT_FALSE(narrow->wide);
+  const int narrowHeight = narrow->height;  // the atlas goes when a wide one replaces it
+  GlyphAtlas* wide = nullptr;
+  const auto accented = font_.layout("M\xC3\xA9xico", 24, box, 1, wide);  // é
+  ASSERT_TRUE(wide->wide);
+  EXPECT_GT(wide->height, narrowHeight);
+  GlyphAtlas* again = nullptr;
+  const auto plainAgain = font_.layout("Mexico", 24, box, 1, again);
+  EXPECT_EQ(again, wide) << "the wide atlas serves plain text too";
+  ASSERT_EQ(plainAgain.size(), plain.size());
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    EXPECT_EQ(plainAgain[i].min.x, plain[i].min.x);
+    EXPECT_EQ(plainAgain[i].max.y, plain[i].max.y);
+  }
+  ASSERT_EQ(accented.size(), plain.size());
+  EXPECT_NE(accented[1].uv0.x, plainAgain[1].uv0.x) << "the accented letter has its own glyph";
+
+  Font fresh{PA_SOURCE_DIR "/content/fonts/Quicksand.ttf"};
+  GlyphAtlas* freshAtlas = nullptr;
+  const auto direct = fresh.layout("M\xC3\xA9xico", 24, box, 1, freshAtlas);
+  ASSERT_EQ(direct.size(), accented.size());
+  for (std::size_t i = 0; i < direct.size(); ++i) {
+    EXPECT_EQ(direct[i].min.x, accented[i].min.x);
+    EXPECT_EQ(direct[i].uv0.y, accented[i].uv0.y);
+  }
+}
+
 TEST(Font, MissingFileIsAnErrorNamingIt) {
   try {
     Font font("/nowhere/Quicksand.ttf");

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "ogg_page_edit.h"
 #include "platform/media/audio.h"
@@ -308,6 +310,52 @@ TEST_F(AudioDecode, EveryTruncationOfAWavIsRefused) {
     write("cut.wav", wav.substr(0, n));
     EXPECT_THAT(loadError("cut.wav"), HasSubstr("cut.wav")) << n;
   }
+}
+
+// A clip decoded on first use (the browser's) has the samples that decoding at once gives, and
+// every damage either stops it at once or, found only in the audio data, leaves it silent with
+// the same message naming the file.
+TEST_F(AudioDecode, DecodingOnFirstUseGivesTheSameClipOrTheSameError) {
+  const std::string ogg = test::fixtureBytes("beep.ogg");
+  std::vector<std::pair<std::string, std::string>> cases = {{"intact", ogg}};
+  for (std::size_t n = 0; n < ogg.size(); n += 29) cases.push_back({"cut", ogg.substr(0, n)});
+  for (std::size_t at = 0; at < ogg.size(); at += 31) {
+    std::string bytes = ogg;
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
+    cases.push_back({"flipped", bytes});
+  }
+  int lateFaults = 0;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto& [what, bytes] = cases[i];
+    std::string error;
+    Asset<AudioClip> now;
+    try {
+      now = AudioClip::decode("late.ogg", bytes);
+    } catch (const ContentError& e) {
+      error = e.what();
+    }
+    Asset<AudioClip> later;
+    try {
+      later = AudioClip::decodeOnFirstUse("late.ogg", bytes);
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.what(), error) << what << " " << i;
+      continue;
+    }
+    if (now) {
+      EXPECT_EQ(later->sampleRate(), now->sampleRate()) << what << " " << i;
+      EXPECT_EQ(later->channels(), now->channels()) << what << " " << i;
+      EXPECT_EQ(later->samples(), now->samples()) << what << " " << i;
+      EXPECT_EQ(later->decodeError(), "") << what << " " << i;
+    } else {
+      ++lateFaults;
+      EXPECT_TRUE(later->samples().empty()) << what << " " << i;
+      EXPECT_EQ(later->decodeError(), error) << what << " " << i;
+      EXPECT_THAT(later->decodeError(), HasSubstr("late.ogg"));
+      EXPECT_EQ(later->length(), 0.0f);
+    }
+  }
+  EXPECT_GT(lateFaults, 0) << "some damage shows only when the samples are decoded";
+  EXPECT_EQ(AudioClip::decodeOnFirstUse("tone.wav", makeWav({}))->samples().size(), 4u);
 }
 
 }  // namespace

@@ -47,23 +47,52 @@ EM_JS(int, pa_history_take_back, (), {
 });
 // clang-format on
 
+// The canvas's size on the page, and in pixels at the device's ratio (at most `maxPixelRatio`).
+struct CanvasSize {
+  double cssWidth = 0, cssHeight = 0;
+  int width = 1, height = 1;
+};
+CanvasSize measure(double maxPixelRatio) {
+  CanvasSize size;
+  emscripten_get_element_css_size(kCanvas, &size.cssWidth, &size.cssHeight);
+  const double ratio = std::min(emscripten_get_device_pixel_ratio(), maxPixelRatio);
+  size.width = std::max(1, static_cast<int>(std::lround(size.cssWidth * ratio)));
+  size.height = std::max(1, static_cast<int>(std::lround(size.cssHeight * ratio)));
+  return size;
+}
+
 }  // namespace
 
 std::unique_ptr<WebCanvas> WebCanvas::open(double maxPixelRatio, std::string& why) {
+  // Sized before it has a context: resizing it after would make the context's drawing buffer
+  // twice, which is a good part of the start on a phone.
+  const double pixelRatioCap = std::max(0.25, maxPixelRatio);
+  const CanvasSize size = measure(pixelRatioCap);
+  int width = 0, height = 0;
+  emscripten_get_canvas_element_size(kCanvas, &width, &height);
+  if (width != size.width || height != size.height)  // the page may have sized it already
+    emscripten_set_canvas_element_size(kCanvas, size.width, size.height);
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
   attrs.alpha = EM_FALSE;
   attrs.antialias = EM_TRUE;
   attrs.majorVersion = 1;
   attrs.minorVersion = 0;
+  // Asking the browser for every extension it has takes a good part of the start on a phone;
+  // the drawing needs only the few below (where the browser has them).
+  attrs.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attrs);
   if (context <= 0) {
     why = "the browser gives no WebGL context (error " + std::to_string(context) + ")";
     return nullptr;
   }
   emscripten_webgl_make_context_current(context);
-  std::unique_ptr<WebCanvas> canvas(
-      new WebCanvas(static_cast<int>(context), std::max(0.25, maxPixelRatio)));
+  for (const char* extension : {"OES_element_index_uint", "OES_vertex_array_object",
+                                "ANGLE_instanced_arrays", "OES_standard_derivatives"})
+    emscripten_webgl_enable_extension(context, extension);
+  std::unique_ptr<WebCanvas> canvas(new WebCanvas(static_cast<int>(context), pixelRatioCap));
+  canvas->pixelWidth_ = size.width;
+  canvas->pixelHeight_ = size.height;
   WebCanvas* self = canvas.get();
   emscripten_set_touchstart_callback(kCanvas, self, EM_TRUE, touchEvent);
   emscripten_set_touchmove_callback(kCanvas, self, EM_TRUE, touchEvent);
@@ -86,11 +115,9 @@ WebCanvas::~WebCanvas() {
 }
 
 void WebCanvas::refit() {
-  double cssWidth = 0, cssHeight = 0;
-  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-  const double ratio = std::min(emscripten_get_device_pixel_ratio(), maxPixelRatio_);
-  const int w = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
-  const int h = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  const CanvasSize size = measure(maxPixelRatio_);
+  const double cssWidth = size.cssWidth, cssHeight = size.cssHeight;
+  const int w = size.width, h = size.height;
   if (w != pixelWidth_ || h != pixelHeight_) {
     emscripten_set_canvas_element_size(kCanvas, w, h);
     pixelWidth_ = w;

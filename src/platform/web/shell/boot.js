@@ -266,6 +266,21 @@
     scenes.set(index.start, {state: "ready"});
   }
 
+  // The canvas's WebGL context is made now, at the size the game gives the canvas and with the
+  // attributes it asks for, while the code and the start's files download: the game then finds
+  // it made, and its start is that much shorter. (Whatever differs, the game makes it right.)
+  try {
+    const ratio = Math.min(window.devicePixelRatio || 1, page.maxPixelRatio());
+    const box = canvas.getBoundingClientRect();
+    canvas.width = Math.max(1, Math.round(box.width * ratio));
+    canvas.height = Math.max(1, Math.round(box.height * ratio));
+    canvas.getContext("webgl", {alpha: false, depth: true, stencil: false, antialias: true,
+                                premultipliedAlpha: true, preserveDrawingBuffer: false,
+                                powerPreference: "default", failIfMajorPerformanceCaveat: false});
+  } catch (e) {
+    // the game makes its own context, or says why it cannot
+  }
+
   window.Module = {
     page,
     canvas,
