@@ -8,13 +8,6 @@ namespace {
 
 constexpr std::size_t kBlock = 256;  // compared whole first, then byte by byte where they differ
 
-std::size_t firstDifference(const unsigned char* a, const unsigned char* b, std::size_t n) {
-  std::size_t i = 0;
-  while (i + kBlock <= n && std::memcmp(a + i, b + i, kBlock) == 0) i += kBlock;
-  while (i < n && a[i] == b[i]) ++i;
-  return i;
-}
-
 // One past the last byte that differs, searching no lower than `floor`.
 std::size_t lastDifference(const unsigned char* a, const unsigned char* b, std::size_t n,
                            std::size_t floor) {
@@ -26,6 +19,15 @@ std::size_t lastDifference(const unsigned char* a, const unsigned char* b, std::
 }
 
 }  // namespace
+
+std::size_t firstDifference(const void* a, const void* b, std::size_t bytes) {
+  const auto* x = static_cast<const unsigned char*>(a);
+  const auto* y = static_cast<const unsigned char*>(b);
+  std::size_t i = 0;
+  while (i + kBlock <= bytes && std::memcmp(x + i, y + i, kBlock) == 0) i += kBlock;
+  while (i < bytes && x[i] == y[i]) ++i;
+  return i;
+}
 
 BufferUpdate planBufferUpdate(const void* held, std::size_t heldBytes, const void* next,
                               std::size_t nextBytes) {

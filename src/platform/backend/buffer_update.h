@@ -15,6 +15,9 @@ struct BufferUpdate {
   std::size_t first = 0, count = 0;  // bytes, for a span
 };
 
+// The offset of the first byte at which `a` and `b` differ; `bytes` when they are alike.
+std::size_t firstDifference(const void* a, const void* b, std::size_t bytes);
+
 BufferUpdate planBufferUpdate(const void* held, std::size_t heldBytes, const void* next,
                               std::size_t nextBytes);
 

@@ -71,8 +71,6 @@ void deleteTexture(std::uint32_t t) {
   }
 }
 
-constexpr GLuint kPosition = kPositionAttribute, kUv = kUvAttribute, kColor = kColorAttribute;
-
 }  // namespace
 
 GlRenderer::GlRenderer() {
@@ -253,11 +251,11 @@ void GlRenderer::drawTriangles(const MeshBuilder& mesh, const Ortho2D& p, PassBu
     // Indices count from the batch's first vertex, so the attributes start there.
     if (b.firstVertex != pointedAt) {
       const std::size_t base = b.firstVertex * sizeof(Vertex);
-      glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+      glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<const void*>(base + offsetof(Vertex, x)));
-      glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
+      glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<const void*>(base + offsetof(Vertex, u)));
-      glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
+      glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<const void*>(base + offsetof(Vertex, r)));
       pointedAt = b.firstVertex;
     }
@@ -269,7 +267,7 @@ void GlRenderer::drawTriangles(const MeshBuilder& mesh, const Ortho2D& p, PassBu
   }
 }
 
-void GlRenderer::drawWorld() {
+void GlRenderer::drawWorld(const ViewFit& fit, Vec2 framebufferSize) {
   const MeshBuilder& world = frame_.world;
   upload(world, worldBuffers_);
   lastVertices_ += world.vertices().size();
@@ -279,7 +277,7 @@ void GlRenderer::drawWorld() {
     layer_.forget();
     layerInvalidations_ = lastDrawn_.invalidations();
   }
-  const LayerPlan plan = layer_.plan(frame_, fit_, framebufferSize_);
+  const LayerPlan plan = layer_.plan(frame_, fit, framebufferSize);
   std::size_t drawn = 0;
   if (plan.reuse) {
     layer_.layDown();
@@ -344,12 +342,10 @@ void GlRenderer::submit(const ViewFit& fit, Vec2 framebufferSize) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  glEnableVertexAttribArray(kPosition);
-  glEnableVertexAttribArray(kUv);
-  glEnableVertexAttribArray(kColor);
-  fit_ = fit;
-  framebufferSize_ = framebufferSize;
-  drawWorld();
+  glEnableVertexAttribArray(kPositionAttribute);
+  glEnableVertexAttribArray(kUvAttribute);
+  glEnableVertexAttribArray(kColorAttribute);
+  drawWorld(fit, framebufferSize);
   upload(frame_.ui, uiBuffers_);
   lastVertices_ += frame_.ui.vertices().size();
   drawTriangles(frame_.ui, frame_.screenProjection, uiBuffers_, 0, frame_.ui.indices().size() / 3);

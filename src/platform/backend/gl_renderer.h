@@ -106,7 +106,7 @@ class GlRenderer final : public TextureSource {
   void drawTriangles(const MeshBuilder& mesh, const Ortho2D& projection, PassBuffers& buffers,
                      std::size_t from, std::size_t to);
   // The world pass, what stayed as it was laid down from the kept picture (world_layer.h).
-  void drawWorld();
+  void drawWorld(const ViewFit& fit, Vec2 framebufferSize);
   void collect(SpriteTexture& t);
   static std::future<Decoded> decodeLater(const std::string& path, const std::string& name);
   void collectBrowserImage(SpriteTexture& t, const std::string& path);
@@ -125,8 +125,6 @@ class GlRenderer final : public TextureSource {
   PassBuffers worldBuffers_, uiBuffers_;
   WorldLayer layer_;
   std::uint64_t layerInvalidations_ = 0;  // lastDrawn_'s count when the layer was last checked
-  ViewFit fit_{};                         // of the frame being drawn
-  Vec2 framebufferSize_;
   std::size_t lastVertices_ = 0, lastDrawCalls_ = 0, lastTriangles_ = 0, lastUploadBytes_ = 0;
 };
 

@@ -1,19 +1,16 @@
 #include "platform/backend/layer_plan.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "platform/backend/buffer_update.h"
 
 namespace pa {
 namespace {
 
+// How many leading elements `a` and `b` have alike, byte for byte.
 template <class T>
 std::size_t firstDifferent(const std::vector<T>& a, const std::vector<T>& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  std::size_t i = 0;
-  constexpr std::size_t kRun = 64;  // compared whole first
-  while (i + kRun <= n && std::memcmp(a.data() + i, b.data() + i, kRun * sizeof(T)) == 0) i += kRun;
-  while (i < n && std::memcmp(a.data() + i, b.data() + i, sizeof(T)) == 0) ++i;
-  return i;
+  return firstDifference(a.data(), b.data(), std::min(a.size(), b.size()) * sizeof(T)) / sizeof(T);
 }
 
 }  // namespace

@@ -79,13 +79,8 @@ void MeshBuilder::rect(std::uint32_t texture, Vec2 min, Vec2 max, Color color, V
     uv0 = cutUv0;
     uv1 = cutUv1;
   }
-  const Index first = open(texture, 4);
-  add(at(min, color, uv0.x, uv0.y));
-  add(at({max.x, min.y}, color, uv1.x, uv0.y));
-  add(at(max, color, uv1.x, uv1.y));
-  add(at({min.x, max.y}, color, uv0.x, uv1.y));
-  triangle(first, first + 1, first + 2);
-  triangle(first, first + 2, first + 3);
+  const Vec2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
+  quad(texture, corners, color, uv0, uv1);
 }
 
 void MeshBuilder::quad(std::uint32_t texture, const Vec2 (&p)[4], Color color, Vec2 uv0, Vec2 uv1) {

@@ -125,11 +125,10 @@ Decoded decodeVorbis(const std::string& file, const std::string& bytes) {
   VorbisReader reader(file, bytes);
   OggVorbis_File& vf = *reader.file();
   const auto fail = [&](const std::string& what) { return reader.fail(what); };
-  const vorbis_info* info = ov_info(&vf, -1);
 
   Decoded d;
-  d.channels = info->channels;
-  d.sampleRate = static_cast<int>(info->rate);
+  d.channels = reader.channels();
+  d.sampleRate = reader.sampleRate();
   for (;;) {
     float** pcm = nullptr;
     int link = 0;
@@ -138,7 +137,7 @@ Decoded decodeVorbis(const std::string& file, const std::string& bytes) {
     if (frames < 0) throw fail("the audio data " + vorbisErrorText(static_cast<int>(frames)));
     // A chained file whose later part has another layout cannot be one clip.
     const vorbis_info* part = ov_info(&vf, link);
-    if (!part || part->channels != d.channels || part->rate != info->rate)
+    if (!part || part->channels != d.channels || part->rate != d.sampleRate)
       throw fail("its parts differ in channels or sample rate");
     if (d.samples.size() + static_cast<std::size_t>(frames) * d.channels > kMaxSamples)
       throw ContentError(file + ": the sound is too long (over " + std::to_string(kMaxSamples) +

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "platform/core/whole_file.h"
 #include "platform/scene/content_loader.h"
 
 namespace pa {
@@ -20,21 +20,10 @@ std::string readFile(const std::filesystem::path& path, const std::string& name)
   if (!ec && size > kMaxImageFileBytes)
     throw ContentError(name + ": the image file is " + std::to_string(size) +
                        " bytes; sprites may be at most " + std::to_string(kMaxImageFileBytes));
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  std::optional<std::string> bytes = readWholeFile(path);
+  if (!bytes)
     throw ContentError(name + ": cannot read " + path.string() + " (" + std::strerror(errno) + ")");
-  // One read of the file's size: a stream copy goes a byte at a time, which in the browser's
-  // build costs more than decoding the picture.
-  if (!ec) {
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (in.gcount() == static_cast<std::streamsize>(size)) return bytes;
-    in.clear();
-    in.seekg(0, std::ios::beg);
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return std::move(*bytes);
 }
 
 // Starts reading: checks the signature and the header's size. `image` is freed by the caller.

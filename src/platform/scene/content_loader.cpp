@@ -1,13 +1,12 @@
 #include "platform/scene/content_loader.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/whole_file.h"
 #include "platform/scene/content_json.h"
 #include "platform/scene/fast_tree_reader.h"
 #include "platform/scene/registry.h"
@@ -241,26 +240,10 @@ constexpr std::size_t kTextPadding = 64;  // what a vectorised parser may read p
 
 std::string ContentLoader::readText(const std::string& file, const std::string& context) const {
   const auto path = resolve(file, context);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(context + ": cannot read \"" + file + "\" (" + path.string() + ")");
-  // One read into a string of the file's size; a stream copy where the size is not known.
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0 && in) {
-    std::string text;
-    // Room after the text lets the quick reading parse it where it lies.
-    text.reserve(static_cast<std::size_t>(size) + kTextPadding);
-    text.resize(static_cast<std::size_t>(size));
-    in.read(text.data(), size);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.gcount() == size) return text;
-  }
-  in.clear();
-  in.seekg(0, std::ios::beg);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  // Room after the text lets the quick reading parse it where it lies.
+  std::optional<std::string> text = readWholeFile(path, kTextPadding);
+  if (!text) throw ContentError(context + ": cannot read \"" + file + "\" (" + path.string() + ")");
+  return std::move(*text);
 }
 
 std::shared_ptr<const ObjectTree> ContentLoader::loadScene(const std::string& file) {

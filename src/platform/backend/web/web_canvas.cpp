@@ -116,18 +116,16 @@ WebCanvas::~WebCanvas() {
 
 void WebCanvas::refit() {
   const CanvasSize size = measure(maxPixelRatio_);
-  const double cssWidth = size.cssWidth, cssHeight = size.cssHeight;
-  const int w = size.width, h = size.height;
-  if (w != pixelWidth_ || h != pixelHeight_) {
-    emscripten_set_canvas_element_size(kCanvas, w, h);
-    pixelWidth_ = w;
-    pixelHeight_ = h;
+  if (size.width != pixelWidth_ || size.height != pixelHeight_) {
+    emscripten_set_canvas_element_size(kCanvas, size.width, size.height);
+    pixelWidth_ = size.width;
+    pixelHeight_ = size.height;
   }
   // One unit is one CSS pixel: the scenes' canvas scalers fit the interface to the page, and
   // the camera fits the board (see view_fit.h).
   unitsPerCss_ = 1;
-  view_ = fitView({static_cast<float>(cssWidth), static_cast<float>(cssHeight)},
-                  {static_cast<float>(w), static_cast<float>(h)});
+  view_ = fitView({static_cast<float>(size.cssWidth), static_cast<float>(size.cssHeight)},
+                  {static_cast<float>(size.width), static_cast<float>(size.height)});
 }
 
 void WebCanvas::requestBack() {
