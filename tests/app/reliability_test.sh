@@ -106,16 +106,18 @@ expect "fuzzed schema name" 0 '"key":"LevelCleared"' -- \
 # plays the whole chain.
 locked=$work/locked
 "$program" --headless --script "$query" --frames 0 --data-dir "$locked" >/dev/null
-python3 - "$locked/settings.db" <<'PY' &
-import sqlite3, sys, time
+python3 - "$locked/settings.db" "$work/lock-held" <<'PY' &
+import pathlib, sqlite3, sys, time
 c = sqlite3.connect(sys.argv[1], isolation_level=None)
 c.execute("BEGIN IMMEDIATE")
 c.execute("INSERT OR REPLACE INTO settings VALUES ('lock', 1)")
+pathlib.Path(sys.argv[2]).touch()
 time.sleep(3)
 c.execute("COMMIT")
 PY
 holder=$!
-sleep 0.5
+# The game starts once the lock is held, however long the holder took to start.
+for _ in $(seq 1200); do [ -e "$work/lock-held" ] && break; sleep 0.1; done
 expect "locked store" 0 '"error":"Cannot save settings.*database is locked' -- \
   "$program" --headless --autoplay --seed 1 --data-dir "$locked"
 wait "$holder"

@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "platform/device/app_services.h"
 #include "platform/scene/content_loader.h"
 #include "services/build_settings.h"
 #include "services/link.h"
 #include "services_fixture.h"
+#include "wait_until.h"
 
 namespace pa::services {
 namespace {
@@ -174,8 +173,7 @@ TEST(AppServicesTest, DesktopHandsTheAddressToTheOpenerAsOneArgumentWithoutAShel
   const std::string url = "https://store.example/a;touch${IFS}x$(id)'q'&b=`c`";
   DesktopAppServices desktop;
   EXPECT_TRUE(desktop.openUrl(url));
-  for (int i = 0; i < 500 && !std::filesystem::exists(seen); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  pa::test::waitUntil([&] { return std::filesystem::exists(seen); }, [] {});
   setenv("PATH", oldPath.c_str(), 1);
   std::ifstream in(seen);
   std::string got;

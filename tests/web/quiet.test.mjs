@@ -15,6 +15,15 @@ const countOver = (page, ms) => page.evaluate(async (ms) => {
   return {frames: hook.frame() - frames, drawn: hook.drawn() - drawn};
 }, ms);
 
+// Pictures drawn while the game runs its next `count` frames, however long a slow machine takes.
+const drawnOverFrames = async (page, count) => {
+  const start = await page.evaluate(() => ({frame: window.puzzleAtlas.frame(), drawn: window.puzzleAtlas.drawn()}));
+  await web.waitInPage(page, `${count} frames to run`, (s) => window.puzzleAtlas.frame() - s.frame >= s.count,
+                       {...start, count}, 60000);
+  return page.evaluate((s) => ({frames: window.puzzleAtlas.frame() - s.frame, drawn: window.puzzleAtlas.drawn() - s.drawn}),
+                       start);
+};
+
 // The page as the browser would show it hidden (another tab in front) or shown again.
 const setHidden = (page, hidden) => page.evaluate((hidden) => {
   Object.defineProperty(document, "hidden", {configurable: true, get: () => hidden});
@@ -55,8 +64,7 @@ describe("a quiet phone", () => {
   });
 
   test("the level select's drifting clouds are drawn every frame", async () => {
-    const {frames, drawn} = await countOver(page, 1000);
-    assert.ok(frames >= 5, `${frames} frames ran in a second`);
+    const {frames, drawn} = await drawnOverFrames(page, 5);
     assert.ok(drawn >= frames - 1, `${drawn} of ${frames} frames drawn`);
   });
 
@@ -68,9 +76,8 @@ describe("a quiet phone", () => {
       if (window.settledDrawn !== hook.drawn()) [window.settledDrawn, window.settledFrame] = [hook.drawn(), hook.frame()];
       return hook.frame() - window.settledFrame >= 30;
     }, undefined, 30000);
-    const idle = await countOver(page, 2000);
-    assert.ok(idle.frames >= 10, `the game's frames go on: ${idle.frames} in two seconds`);
-    assert.equal(idle.drawn, 0, `no picture drawn over two idle seconds (${idle.frames} frames)`);
+    const idle = await drawnOverFrames(page, 10);
+    assert.equal(idle.drawn, 0, `no picture drawn over ${idle.frames} idle frames`);
 
     const piece = (await web.pieces(page)).find((p) => !p.placed);
     const before = await page.evaluate(() => window.puzzleAtlas.drawn());

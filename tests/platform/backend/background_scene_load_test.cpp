@@ -3,11 +3,9 @@
 // and the current scene stays.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/scene/game_object.h"
 #include "test_support.h"
+#include "wait_until.h"
 
 namespace pa {
 namespace {
@@ -18,15 +16,9 @@ json sceneWith(const std::string& objectName) {
   return {{"objects", {{{"name", objectName}}}}};
 }
 
-// Frames until the pending load is done (bounded); how many frames that took.
-int framesUntilLoaded(Runtime& rt) {
-  int frames = 0;
-  while (rt.sceneLoadPending() && frames < 2000) {
-    rt.frame();
-    ++frames;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return frames;
+// Runs frames until the pending load is done, however long the worker takes to read it.
+void framesUntilLoaded(Runtime& rt) {
+  EXPECT_TRUE(test::waitUntil([&] { return !rt.sceneLoadPending(); }, [&] { rt.frame(); }));
 }
 
 class BackgroundSceneLoad : public ::testing::Test {

@@ -3,11 +3,9 @@
 // same holds when loads are read on a worker.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/scene/game_object.h"
 #include "test_support.h"
+#include "wait_until.h"
 
 namespace pa {
 namespace {
@@ -39,10 +37,7 @@ TEST_P(SceneContentGate, LoadWaitsForTheFilesWhileTheCurrentSceneRuns) {
   EXPECT_EQ(asked[0], "B scenes/scene1.json");
 
   filesIn = true;
-  for (int i = 0; i < 2000 && rt.sceneLoadPending(); ++i) {
-    rt.frame();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
+  EXPECT_TRUE(test::waitUntil([&] { return !rt.sceneLoadPending(); }, [&] { rt.frame(); }));
   EXPECT_EQ(rt.activeSceneName(), "B");
   EXPECT_NE(rt.world().findByPath("In B"), nullptr);
   EXPECT_EQ(rt.world().findByPath("In A"), nullptr);

@@ -1,0 +1,1 @@
+// Holds the precompiled heavy headers that every test program reuses.
