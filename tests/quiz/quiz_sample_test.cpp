@@ -16,15 +16,15 @@ namespace {
 
 using nlohmann::json;
 
-const std::filesystem::path kContent = std::filesystem::path(PA_SOURCE_DIR) / "content";
+const std::filesystem::path kShippedContent = std::filesystem::path(PA_SOURCE_DIR) / "content";
 
 class SamplePlayer {
  public:
   SamplePlayer() {
     RuntimeOptions options;
-    options.contentRoot = kContent;
+    options.contentRoot = kShippedContent;
     options.randomSeed = 7;
-    rt_ = std::make_unique<Runtime>(test::gameRegistry(), options);
+    rt_ = std::make_unique<Runtime>(pa::test::gameRegistry(), options);
     rt_->setBuildList(BuildList(std::vector<BuildEntry>{{"GameScene", "scenes/quiz_sample.json"}}));
     EXPECT_TRUE(rt_->loadSceneNow("GameScene"));
     driver_ = std::make_unique<driver::HeadlessDriver>(*rt_, out_);
@@ -64,7 +64,7 @@ class SamplePlayer {
 };
 
 std::map<std::string, json> questionsByText(const std::string& file) {
-  std::ifstream in(kContent / file);
+  std::ifstream in(kShippedContent / file);
   std::map<std::string, json> out;
   const json doc = json::parse(in);
   for (const json& q : doc["questions"]) out[q["questionInfo"]] = q;

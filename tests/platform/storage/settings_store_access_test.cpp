@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/storage/sqlite_settings_store.h"
+#include "platform/storage/store_reports.h"
 #include "test_support.h"
 
 namespace pa {
@@ -19,12 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Reports {
-  std::vector<std::string> lines;
-  SqliteSettingsStore::Report sink() {
-    return [this](const std::string& line) { lines.push_back(line); };
-  }
-};
+using Reports = test::StoreReports;
 
 fs::path fixture(const std::string& name) {
   return fs::path(PA_SOURCE_DIR) / "tests/platform/fixtures/reliability" / name;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/storage/data_dir.h"
+#include "platform/storage/store_reports.h"
 
 namespace pa {
 namespace {
@@ -48,15 +49,9 @@ class TempFolder {
   fs::path path_;
 };
 
-// Keeps every line a store reports.
-struct Reports {
-  std::vector<std::string> lines;
-  SqliteSettingsStore::Report sink() {
-    return [this](const std::string& line) { lines.push_back(line); };
-  }
-};
+using Reports = test::StoreReports;
 
-std::string readFile(const fs::path& file) {
+std::string fileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -275,7 +270,7 @@ const Damage kDamages[] = {
     {"page overwritten with junk",
      [](const fs::path& file) {
        writeManySettings(file);
-       std::string bytes = readFile(file);
+       std::string bytes = fileBytes(file);
        const std::size_t pageSize =
            static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]);
        ASSERT_GT(bytes.size(), 3 * pageSize);
@@ -305,7 +300,7 @@ const Damage kDamages[] = {
     {"junk header over a store whose log was never folded in",
      [](const fs::path& file) {
        writeUnfoldedLog(file);
-       std::string bytes = readFile(file);
+       std::string bytes = fileBytes(file);
        bytes.replace(0, 16, "not a db header!");
        writeFile(file, bytes);
      },
@@ -318,8 +313,8 @@ TEST(SqliteSettingsStore, DamagedFileIsSetAsideReportedOnceAndReplacedByAnEmptyS
     TempFolder folder;
     const fs::path file = folder.settings();
     damage.apply(file);
-    const std::string original = readFile(file);
-    const std::string log = readFile(file.string() + "-wal");
+    const std::string original = fileBytes(file);
+    const std::string log = fileBytes(file.string() + "-wal");
 
     Reports reports;
     {
@@ -340,8 +335,8 @@ TEST(SqliteSettingsStore, DamagedFileIsSetAsideReportedOnceAndReplacedByAnEmptyS
     const auto copies = damagedCopies(folder.path());
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_NE(line.find(copies.front().string()), std::string::npos) << line;
-    EXPECT_TRUE(readFile(copies.front()) == original) << "the damaged file must be kept as it was";
-    EXPECT_TRUE(readFile(copies.front().string() + "-wal") == log) << "and so must its log";
+    EXPECT_TRUE(fileBytes(copies.front()) == original) << "the damaged file must be kept as it was";
+    EXPECT_TRUE(fileBytes(copies.front().string() + "-wal") == log) << "and so must its log";
 
     auto reopened = SqliteSettingsStore::open(file, reports.sink());
     EXPECT_EQ(reopened->getInt("volume", 0), 5);
@@ -359,7 +354,7 @@ TEST(SqliteSettingsStore, EarlierDamagedCopyIsNeverOverwritten) {
     EXPECT_EQ(reports.lines.size(), 1u);
   }
   std::vector<std::string> kept;
-  for (const fs::path& copy : damagedCopies(folder.path())) kept.push_back(readFile(copy));
+  for (const fs::path& copy : damagedCopies(folder.path())) kept.push_back(fileBytes(copy));
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(kept, (std::vector<std::string>{"first junk", "second junk", "third junk"}));
 }

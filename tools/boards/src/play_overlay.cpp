@@ -15,7 +15,7 @@ namespace {
 // The corner's two panels (UI units): the button at the very corner, the header beside the
 // screen's edge just inward of it. The button is touch-sized: 84 units are 44 CSS pixels on a
 // phone, whose shorter side of about 390 CSS pixels is 720 units.
-constexpr double kMargin = 12, kGap = 8;
+constexpr double kEdgeMargin = 12, kGap = 8;
 constexpr double kButtonWidth = 170, kButtonHeight = 84;
 constexpr double kHeaderWidth = 380, kHeaderHeight = 52;
 constexpr double kSampleStep = 0.06;  // world units between the points tested
@@ -26,9 +26,9 @@ struct Rect {
 
 // The button's and the header's rectangles on the reference screen.
 std::array<Rect, 2> panels(bool left, bool top, bool beside) {
-  const double bx = left ? kMargin : kScreenWidth - kMargin - kButtonWidth;
-  const double by = top ? kScreenHeight - kMargin - kButtonHeight : kMargin;
-  double hx = left ? kMargin : kScreenWidth - kMargin - kHeaderWidth;
+  const double bx = left ? kEdgeMargin : kScreenWidth - kEdgeMargin - kButtonWidth;
+  const double by = top ? kScreenHeight - kEdgeMargin - kButtonHeight : kEdgeMargin;
+  double hx = left ? kEdgeMargin : kScreenWidth - kEdgeMargin - kHeaderWidth;
   double hy = top ? by - kGap - kHeaderHeight : by + kButtonHeight + kGap;
   if (beside) {
     hx = left ? bx + kButtonWidth + kGap : bx - kGap - kHeaderWidth;
