@@ -123,9 +123,14 @@ function problemsOf(page) {
   return p.length ? `\n  the page reported:\n    ${p.slice(-8).join("\n    ")}` : "";
 }
 
+// How long a wait may take before the test calls it a hang. Only a hang reaches it: a wait is
+// for something that must happen, and a slow machine (two cores, software-drawn WebGL) only
+// takes longer.
+export const hangGuard = 60000;
+
 // Waits until fn(arg) returns something truthy in the page (polled every animation frame);
 // resolves to it. `what` names the wait in the error, which also shows the active scene.
-export async function waitInPage(page, what, fn, arg, timeout = 15000) {
+export async function waitInPage(page, what, fn, arg, timeout = hangGuard) {
   try {
     const handle = firefox ? await page.waitForFunction(fn, {timeout, polling: "raf"}, arg)
                            : await page.waitForFunction(fn, arg, {timeout, polling: "raf"});
@@ -175,7 +180,7 @@ export function scene(page) {
   return page.evaluate(() => window.puzzleAtlas.scene());
 }
 
-export function waitForScene(page, name, timeout = 30000) {
+export function waitForScene(page, name, timeout = hangGuard) {
   return waitInPage(page, `the scene "${name}"`, (n) => window.puzzleAtlas.scene() === n, name, timeout);
 }
 
@@ -193,18 +198,18 @@ export function pieces(page) {
 
 // Lets the game run `count` frames, so that it sees one touch event before the next.
 export async function frames(page, count = 2) {
-  const ran = await page.evaluate(async (n) => {
+  const ran = await page.evaluate(async ([n, guard]) => {
     const start = window.puzzleAtlas.frame();
-    const until = performance.now() + 10000;
+    const until = performance.now() + guard;
     while (window.puzzleAtlas.frame() < start + n && performance.now() < until)
       await new Promise((r) => requestAnimationFrame(r));
     return window.puzzleAtlas.frame() - start;
-  }, count);
-  if (ran < count) throw new Error(`the game ran ${ran} of ${count} frames in 10 s${problemsOf(page)}`);
+  }, [count, hangGuard]);
+  if (ran < count) throw new Error(`the game ran ${ran} of ${count} frames in ${hangGuard / 1000} s${problemsOf(page)}`);
 }
 
 // Taps the button on the object at `objectPath` once it is shown and takes taps.
-export async function tap(page, objectPath, timeout = 15000) {
+export async function tap(page, objectPath, timeout = hangGuard) {
   const at = await waitInPage(page, `"${objectPath}" to be shown and interactable`, (p) => {
     const o = window.puzzleAtlas.locate(p);
     return o && o.active && o.interactable !== false ? o : null;
@@ -252,7 +257,7 @@ async function touchSession(page) {
 // Drags every loose piece of the board home with a finger and waits until all are placed. A
 // finger picks up whatever lies on top, so a piece under another may take a second try: the
 // loose piece tried least goes next.
-export async function placeAllPieces(page, timeout = 90000) {
+export async function placeAllPieces(page, timeout = 5 * hangGuard) {
   const deadline = Date.now() + timeout;
   const tries = new Map();
   let board = await waitInPage(page, "the board's pieces", () => {

@@ -19,7 +19,7 @@ const countOver = (page, ms) => page.evaluate(async (ms) => {
 const drawnOverFrames = async (page, count) => {
   const start = await page.evaluate(() => ({frame: window.puzzleAtlas.frame(), drawn: window.puzzleAtlas.drawn()}));
   await web.waitInPage(page, `${count} frames to run`, (s) => window.puzzleAtlas.frame() - s.frame >= s.count,
-                       {...start, count}, 60000);
+                       {...start, count});
   return page.evaluate((s) => ({frames: window.puzzleAtlas.frame() - s.frame, drawn: window.puzzleAtlas.drawn() - s.drawn}),
                        start);
 };
@@ -75,7 +75,7 @@ describe("a quiet phone", () => {
       const hook = window.puzzleAtlas;
       if (window.settledDrawn !== hook.drawn()) [window.settledDrawn, window.settledFrame] = [hook.drawn(), hook.frame()];
       return hook.frame() - window.settledFrame >= 30;
-    }, undefined, 30000);
+    });
     const idle = await drawnOverFrames(page, 10);
     assert.equal(idle.drawn, 0, `no picture drawn over ${idle.frames} idle frames`);
 
