@@ -79,3 +79,7 @@ configure_file(${PA_LIBPNG_SOURCE}/scripts/pnglibconf.h.prebuilt ${PA_PNG_CONFIG
                COPYONLY)
 target_include_directories(pa_png SYSTEM PUBLIC ${PA_PNG_CONFIG})
 target_link_libraries(pa_png PUBLIC pa_zlib)
+
+# The libraries' own files were never written to be compiled as one (their file-local names
+# repeat), so they stay out of unity batches.
+set_target_properties(pa_ogg pa_vorbis pa_zlib pa_png PROPERTIES UNITY_BUILD OFF)
