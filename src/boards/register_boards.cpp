@@ -1,5 +1,6 @@
 #include "boards/register_boards.h"
 
+#include "boards/board_completed.h"
 #include "boards/board_header.h"
 #include "boards/catalogue.h"
 #include "boards/clear_of_map.h"
@@ -58,6 +59,7 @@ void registerBoards(Registry& registry) {
       .field("label", &BoardHeader::label)
       .field("country", &BoardHeader::country);
   registry.add<KeepPiecesInView>("KeepPiecesInView");
+  registry.add<BoardCompleted>("BoardCompleted").field("onComplete", &BoardCompleted::onComplete);
   registry.add<ClearOfMap>("ClearOfMap")
       .field("mapMin", &ClearOfMap::mapMin)
       .field("mapMax", &ClearOfMap::mapMax)

@@ -54,12 +54,4 @@ Routine LevelBadge::shake() {
   shaking_ = false;
 }
 
-void CountryDone::onCreate() {
-  if (!key.empty()) runtime().settings().setInt(key, 1);
-}
-
-std::string countryDoneKey(const std::string& countryScene) {
-  return countryScene + " done";
-}
-
 }  // namespace pa::progress

@@ -1,6 +1,7 @@
 // What a level button shows beside its name: a lock while the button is not interactable, a
-// mark once both of the country's boards are done, and a short shake with a sound when the
-// player taps it while it is locked. It only reads the button's state; LevelEnable decides it.
+// mark once both of the country's boards are done (the setting CountryCleared writes), and a
+// short shake with a sound when the player taps it while it is locked. It only reads the
+// button's state; LevelEnable decides it.
 #pragma once
 
 #include <string>
@@ -35,16 +36,5 @@ class LevelBadge : public pa::Component {
   Vec2 downAt_;
   bool shaking_ = false;
 };
-
-// Writes its country's done setting when its object is first shown: it sits on the second
-// board's completion panel, which appears once every piece of that board is placed.
-class CountryDone : public pa::Component {
- public:
-  std::string key;
-  void onCreate() override;
-};
-
-// The setting that marks a country's two boards done: "<country scene> done" ("Mexico done").
-std::string countryDoneKey(const std::string& countryScene);
 
 }  // namespace pa::progress

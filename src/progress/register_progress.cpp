@@ -3,6 +3,7 @@
 #include "platform/scene/registry.h"
 #include "progress/back_key.h"
 #include "progress/buttonreset.h"
+#include "progress/country_cleared.h"
 #include "progress/level_badge.h"
 #include "progress/level_enable.h"
 #include "progress/level_manager.h"
@@ -46,7 +47,11 @@ void registerProgress(Registry& registry) {
       .field("doneMark", &LevelBadge::doneMark)
       .field("lock", &LevelBadge::lock)
       .field("lockedSound", &LevelBadge::lockedSound);
-  registry.add<CountryDone>("CountryDone").field("key", &CountryDone::key);
+  // A second board records its country as cleared when it is finished, not only on "Next
+  // country".
+  registry.add<CountryCleared>("CountryCleared")
+      .field("doneKey", &CountryCleared::doneKey)
+      .method("record", &CountryCleared::record);
 }
 
 }  // namespace pa::progress

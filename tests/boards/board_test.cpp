@@ -88,7 +88,7 @@ class Board : public ::testing::TestWithParam<FrameOrder> {
   int drawOrder(const std::string& name) {
     return obj("Pieces/" + name).getComponent<DrawGroup>()->drawOrder;
   }
-  std::int32_t counter(BoardId id) { return rt().classState<BoardCounters>().remainingPieces(id); }
+  std::int32_t counter(BoardId id) { return remainingPieces(rt(), id); }
 
   void down(Vec3 world) {
     rt().input().pointerDown(rt().worldToScreen(world));
@@ -356,7 +356,9 @@ TEST_P(Board, MonitorWithoutSecondObjectShowsTheFirstAlone) {
   }
 }
 
-TEST_P(Board, LeftBoardKeepsItsCounterOnTheNextVisit) {
+// Every visit to a board starts its counter at the board's piece count: a board left part done
+// completes only when that visit has placed every piece.
+TEST_P(Board, BoardLeftPartDoneCompletesOnlyWhenEveryPieceIsPlacedAgain) {
   game_.addScene("Canada", boardScene("Canada", "", piecesOf("CanadapiecesScript", 6)));
   game_.addScene("Elsewhere", json{{"objects", json::array()}});
   start("Canada");
@@ -366,29 +368,43 @@ TEST_P(Board, LeftBoardKeepsItsCounterOnTheNextVisit) {
   rt().frame();
   rt().loadScene("Canada");
   rt().frame();
-  EXPECT_EQ(counter(kCanada1), 4);
+  EXPECT_EQ(counter(kCanada1), 6);
   EXPECT_FALSE(piece("P1").InRightPosition);  // every piece scatters again
-  for (int i = 1; i <= 3; ++i) placeHome("P" + std::to_string(i));
+  for (int i = 1; i <= 5; ++i) placeHome("P" + std::to_string(i));
+  EXPECT_EQ(counter(kCanada1), 1);
   EXPECT_FALSE(obj("Complete").activeSelf());
-  placeHome("P4");
-  EXPECT_TRUE(obj("Complete").activeSelf());  // with two pieces still loose
-  EXPECT_FALSE(piece("P5").InRightPosition);
+  placeHome("P6");
+  EXPECT_EQ(counter(kCanada1), 0);
+  EXPECT_TRUE(obj("Complete").activeSelf());
 }
 
-TEST_P(Board, FinishedBoardShowsCompletionAtOnceThenRunsBelowZero) {
+// A finished board opened again, by another scene or by reloading itself, shows nothing on
+// entry and completes again when its last piece snaps; so does every later visit.
+TEST_P(Board, FinishedBoardVisitedAgainPlaysAsNewAndCompletesAgain) {
   game_.addScene("Myanmar", boardScene("Myanmar", "", piecesOf("MyanmarpiecesScript", 3)));
+  game_.addScene("Elsewhere", json{{"objects", json::array()}});
   start("Myanmar");
   for (const char* p : {"P1", "P2", "P3"}) placeHome(p);
-  rt().loadScene("Myanmar");
-  rt().frame();
-  EXPECT_TRUE(obj("Complete").activeSelf());
-  placeHome("P1");
-  EXPECT_EQ(counter(kMyanmar1), -1);
-  rt().loadScene("Myanmar");
-  rt().frame();
-  rt().frame();
-  EXPECT_FALSE(obj("Complete").activeSelf());
-  // A new program run counts from the piece count again.
+  ASSERT_TRUE(obj("Complete").activeSelf());
+  for (const char* via : {"Myanmar", "Elsewhere", "Myanmar"}) {
+    SCOPED_TRACE(via);
+    if (std::string(via) == "Elsewhere") {
+      rt().loadScene("Elsewhere");
+      rt().frame();
+    }
+    rt().loadScene("Myanmar");
+    rt().frame();
+    rt().frame();
+    EXPECT_EQ(counter(kMyanmar1), 3);
+    EXPECT_FALSE(obj("Complete").activeSelf());
+    placeHome("P1");
+    placeHome("P2");
+    EXPECT_FALSE(obj("Complete").activeSelf());
+    placeHome("P3");
+    EXPECT_EQ(counter(kMyanmar1), 0);
+    EXPECT_TRUE(obj("Complete").activeSelf());
+  }
+  // A new program run counts from the piece count too.
   game_.restart();
   EXPECT_EQ(counter(kMyanmar1), 3);
 }

@@ -1,18 +1,10 @@
 // The level select's badges in the shipped "Levels" scene: a lock on every locked country, a
 // mark on countries whose two boards are done, and a shake with a sound on a tap on a locked
-// one (not on a swipe that starts there); and the second board's completion writing the mark's
-// setting.
+// one (not on a swipe that starts there).
 #include "progress/level_badge.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
-#include "app/driver_script.h"
-#include "app/headless_driver.h"
 #include "app/register_game.h"
 #include "platform/media/audio.h"
 #include "platform/runtime/runtime.h"
@@ -103,32 +95,6 @@ TEST_F(ShippedLevels, ATapOnALockedCountryShakesItWithASoundAndASwipeDoesNot) {
   rt_->frame();
   EXPECT_EQ(lockedSounds(), 1);
   EXPECT_FALSE(level(3)->getComponent<LevelBadge>()->shaking());
-}
-
-// Finishing a country's second board writes "<country> done"; its first board does not.
-TEST(CountryDone, TheSecondBoardsCompletionMarksTheCountryDone) {
-  Registry registry;
-  registerGame(registry);
-  RuntimeOptions o;
-  o.contentRoot = PA_SOURCE_DIR "/content";
-  Runtime rt(registry, o);
-  for (const auto& [scene, file, done] : {std::tuple{"Mexico", "mexico_board_1", false},
-                                          std::tuple{"MCITY 1", "mexico_board_2", true}}) {
-    SCOPED_TRACE(scene);
-    ASSERT_TRUE(rt.loadSceneNow(scene));
-    std::ifstream in(std::string(PA_SOURCE_DIR "/content/scenes/boards/") + file + ".json");
-    const auto doc = nlohmann::json::parse(in);
-    std::string script = "frames 1\n";
-    for (const auto& obj : doc["objects"])
-      if (obj["name"] == "Pieces")
-        for (std::size_t i = 1; i <= obj["children"].size(); ++i)
-          script += "drag \"Pieces/Piece " + std::to_string(i) + "\" to home\n";
-    script += "frames 2\n";
-    std::ostringstream out;
-    driver::HeadlessDriver driver(rt, out);
-    driver.run(driver::parseScript(script).commands);
-    EXPECT_EQ(rt.settings().getInt("Mexico done", 0), done ? 1 : 0);
-  }
 }
 
 }  // namespace

@@ -194,11 +194,21 @@ ordered_json boardSceneJson(const BoardScene& b) {
       {{"name", "Canvas Scaler"},
        {"components", {{{"type", "CanvasScaler"}, {"referenceResolution", {1280, 720}}}}}});
   // A dropped piece is kept whole in view; the drag itself is never limited.
-  objects.push_back({{"name", "Board"},
-                     {"components",
-                      {{{"type", pa::boards::dragControllerClassName(b.id)}},
-                       monitor,
-                       {{"type", "KeepPiecesInView"}}}}});
+  ordered_json board = {{"name", "Board"},
+                        {"components",
+                         {{{"type", pa::boards::dragControllerClassName(b.id)}},
+                          monitor,
+                          {{"type", "KeepPiecesInView"}}}}};
+  if (second) {
+    // The country is cleared the moment its second board is: recorded in the frame of the last
+    // snap, with its done mark for the level select, however the player leaves the board.
+    board["components"].push_back(
+        {{"type", "BoardCompleted"},
+         {"onComplete",
+          {{{"target", "Board"}, {"component", "CountryCleared"}, {"method", "record"}}}}});
+    board["components"].push_back({{"type", "CountryCleared"}, {"doneKey", countryName + " done"}});
+  }
+  objects.push_back(board);
   objects.push_back({{"name", "Map"},
                      {"components",
                       {{{"type", "DrawGroup"}, {"drawOrder", -1}},
@@ -221,9 +231,9 @@ ordered_json boardSceneJson(const BoardScene& b) {
     const bool last = b.id.country == pa::boards::kCountryCount - 1;
     ordered_json next = button("Complete", "Next", last ? "Levels" : "Next country",
                                pa::boards::nextCountryButtonName(b.id.country), {0.5, 0.3});
-    // Going on from a second board also records the country as cleared for the level select.
-    // Its load of the next build index asks for the same scene as the button, which the build
-    // list puts right after this one.
+    // Going on from a second board also runs the level's clear (already recorded by the
+    // board's CountryCleared, so it adds nothing). Its load of the next build index asks for the
+    // same scene as the button, which the build list puts right after this one.
     auto& components = next["components"];
     auto& calls = components[1]["onClick"];
     const ordered_json record = {
@@ -231,8 +241,6 @@ ordered_json boardSceneJson(const BoardScene& b) {
     calls.insert(calls.begin(), record);
     components.push_back({{"type", "Levelcleared"}});
     complete["children"].push_back(std::move(next));
-    // Both of the country's boards are done: the level select marks it.
-    complete["components"].push_back({{"type", "CountryDone"}, {"key", countryName + " done"}});
   } else {
     complete["children"].push_back(button("Complete", "Next", "Next map",
                                           pa::boards::mcityButtonName(b.id.country), {0.5, 0.3}));
