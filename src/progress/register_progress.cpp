@@ -3,6 +3,7 @@
 #include "platform/scene/registry.h"
 #include "progress/back_key.h"
 #include "progress/buttonreset.h"
+#include "progress/countries_done_count.h"
 #include "progress/country_cleared.h"
 #include "progress/level_badge.h"
 #include "progress/level_enable.h"
@@ -14,6 +15,7 @@
 #include "progress/scene_button.h"
 #include "progress/scene_button_table.h"
 #include "progress/swip_level.h"
+#include "progress/timed_note.h"
 
 namespace pa::progress {
 
@@ -46,7 +48,13 @@ void registerProgress(Registry& registry) {
       .field("doneKey", &LevelBadge::doneKey)
       .field("doneMark", &LevelBadge::doneMark)
       .field("lock", &LevelBadge::lock)
-      .field("lockedSound", &LevelBadge::lockedSound);
+      .field("lockedSound", &LevelBadge::lockedSound)
+      .field("lockedNote", &LevelBadge::lockedNote)
+      .field("lockedText", &LevelBadge::lockedText);
+  registry.add<TimedNote>("TimedNote")
+      .field("plate", &TimedNote::plate)
+      .field("label", &TimedNote::label);
+  registry.add<CountriesDoneCount>("CountriesDoneCount").field("label", &CountriesDoneCount::label);
   // A second board records its country as cleared when it is finished, not only on "Next
   // country".
   registry.add<CountryCleared>("CountryCleared")

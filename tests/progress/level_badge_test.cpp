@@ -1,6 +1,7 @@
 // The level select's badges in the shipped "Levels" scene: a lock on every locked country, a
 // mark on countries whose two boards are done, and a shake with a sound on a tap on a locked
-// one (not on a swipe that starts there).
+// one (not on a swipe that starts there), with a note naming the country to finish first; and
+// the count of countries done.
 #include "progress/level_badge.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,38 @@ TEST_F(ShippedLevels, ATapOnALockedCountryShakesItWithASoundAndASwipeDoesNot) {
   rt_->frame();
   EXPECT_EQ(lockedSounds(), 1);
   EXPECT_FALSE(level(3)->getComponent<LevelBadge>()->shaking());
+}
+
+// The note says which country opens the tapped one, for a moment; a tap on another locked
+// country replaces the note.
+TEST_F(ShippedLevels, ATapOnALockedCountrySaysWhichCountryToFinishFirst) {
+  open(3, {});
+  GameObject* plate = rt_->world().findByPath("Locked note/Plate");
+  auto noteText = [&] {
+    return rt_->world().findByPath("Locked note/Plate/Text")->getComponent<Text>()->text;
+  };
+  ASSERT_NE(plate, nullptr);
+  EXPECT_FALSE(plate->activeSelf());
+  auto tap = [&](int n) {
+    rt_->input().pointerDown(centre(n));
+    rt_->frame();
+    rt_->input().pointerUp();
+    rt_->frame();
+  };
+  tap(5);
+  EXPECT_TRUE(plate->activeSelf());
+  EXPECT_EQ(noteText(), "Finish Paraguay first");
+  tap(6);
+  EXPECT_EQ(noteText(), "Finish Brazil first");
+  for (int i = 0; i < 60 * 3; ++i) rt_->frame();
+  EXPECT_FALSE(plate->activeSelf());
+}
+
+// The count under the title is of countries with both boards done, not of unlocked ones.
+TEST_F(ShippedLevels, TheTitleSaysHowManyOfTheFiftyCountriesAreDone) {
+  open(3, {"Mexico done", "Colombia done"});
+  EXPECT_EQ(rt_->world().findByPath("Countries done")->getComponent<Text>()->text,
+            "2 / 50 countries");
 }
 
 }  // namespace
