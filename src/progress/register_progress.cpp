@@ -5,6 +5,7 @@
 #include "progress/buttonreset.h"
 #include "progress/countries_done_count.h"
 #include "progress/country_cleared.h"
+#include "progress/country_stars.h"
 #include "progress/level_badge.h"
 #include "progress/level_enable.h"
 #include "progress/level_manager.h"
@@ -55,6 +56,10 @@ void registerProgress(Registry& registry) {
       .field("plate", &TimedNote::plate)
       .field("label", &TimedNote::label);
   registry.add<CountriesDoneCount>("CountriesDoneCount").field("label", &CountriesDoneCount::label);
+  registry.add<CountryStars>("CountryStars")
+      .field("firstBoardKey", &CountryStars::firstBoardKey)
+      .field("secondBoardKey", &CountryStars::secondBoardKey)
+      .field("row", &CountryStars::row);
   // A second board records its country as cleared when it is finished, not only on "Next
   // country".
   registry.add<CountryCleared>("CountryCleared")

@@ -1,10 +1,12 @@
 // The level select's badges in the shipped "Levels" scene: a lock on every locked country, a
 // mark on countries whose two boards are done, and a shake with a sound on a tap on a locked
 // one (not on a swipe that starts there), with a note naming the country to finish first; and
-// the count of countries done.
+// the count of countries done and each country's stars.
 #include "progress/level_badge.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "app/register_game.h"
 #include "platform/media/audio.h"
@@ -12,6 +14,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/ui.h"
+#include "progress/country_stars.h"
 
 namespace pa::progress {
 namespace {
@@ -128,6 +131,39 @@ TEST_F(ShippedLevels, TheTitleSaysHowManyOfTheFiftyCountriesAreDone) {
   open(3, {"Mexico done", "Colombia done"});
   EXPECT_EQ(rt_->world().findByPath("Countries done")->getComponent<Text>()->text,
             "2 / 50 countries");
+}
+
+// A country's stars are the fewer of its two boards' best; with a board missing or damaged
+// no row shows.
+TEST_F(ShippedLevels, EachCountryShowsTheFewerStarsOfItsTwoBoards) {
+  struct Case {
+    int country;
+    std::optional<int> first, second;
+    int shown;  // 0: no row
+  };
+  const Case cases[] = {
+      {1, 3, 2, 2}, {2, 3, std::nullopt, 0}, {3, 7, 3, 0}, {4, 1, 1, 1}, {5, 3, 3, 3}};
+  const char* names[] = {"", "Mexico", "Colombia", "Argentina", "Paraguay", "Brazil"};
+  for (const Case& c : cases) {
+    const std::string board = std::string(names[c.country]) + " board ";
+    if (c.first) rt_->settings().setInt(board + "1 stars", *c.first);
+    if (c.second) rt_->settings().setInt(board + "2 stars", *c.second);
+  }
+  open(5, {});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(names[c.country]);
+    GameObject* row = nullptr;
+    for (std::size_t i = 0; i < level(c.country)->children().size(); ++i)
+      if (level(c.country)->child(i)->name() == "Stars") row = level(c.country)->child(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->activeSelf(), c.shown > 0);
+    EXPECT_EQ(level(c.country)->getComponent<CountryStars>()->stars(), c.shown);
+    if (c.shown == 0) continue;
+    int gold = 0;
+    for (std::size_t i = 0; i < row->children().size(); ++i)
+      gold += row->child(i)->getComponent<Image>()->color.b < 0.5f;
+    EXPECT_EQ(gold, c.shown);
+  }
 }
 
 }  // namespace

@@ -74,7 +74,13 @@ Json levelButton(int country, const fs::path& content) {
                   {design::Kind::Secondary, "", design::kSmall},
                   Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel",
                                     countrySceneIndex(country))}),
-                  Json::array({{{"type", "Buttonreset"}}, {{"type", "AudioSource"}}, badge}));
+                  Json::array({{{"type", "Buttonreset"}},
+                               {{"type", "AudioSource"}},
+                               badge,
+                               {{"type", "CountryStars"},
+                                {"firstBoardKey", std::string(row.scene) + " board 1 stars"},
+                                {"secondBoardKey", std::string(row.scene) + " board 2 stars"},
+                                {"row", path + "/Stars"}}}));
   // The name along the bottom, small enough for the longest ("Papua New Guinea").
   Json& name = b["children"][0]["components"][0];
   name["offset"] = {0.0, -48.0};
@@ -89,6 +95,16 @@ Json levelButton(int country, const fs::path& content) {
         "Outline",
         Json::array({placed({{"type", "Image"}, {"sprite", outline}, {"color", color({1, 1, 1})}},
                             {0.5, 0.5, 0, 18, 84, 84})})));
+  // The country's stars under its outline, shown once both boards have a best time.
+  Json stars = Json::array();
+  for (int i = 0; i < 3; ++i)
+    stars.push_back(object("Star " + std::to_string(i + 1),
+                           Json::array({icon("sprites/icons/star.png", {1, 1, 1, 0.45},
+                                             {0.5, 0.5, -24.0 + 24 * i, 0, 22, 22})})));
+  Json starRow =
+      object("Stars", Json::array({image({1, 1, 1, 0}, {0.5, 0.5, 0, -20, 72, 22})}), stars);
+  starRow["active"] = false;
+  b["children"].push_back(std::move(starRow));
   b["children"].push_back(badgePicture("Lock", "sprites/icons/lock.png"));
   b["children"].push_back(badgePicture("Done", "sprites/icons/tick.png"));
   return b;
