@@ -5,6 +5,7 @@
 #include "progress/buttonreset.h"
 #include "progress/countries_done_count.h"
 #include "progress/country_cleared.h"
+#include "progress/country_fill.h"
 #include "progress/country_stars.h"
 #include "progress/level_badge.h"
 #include "progress/level_enable.h"
@@ -56,6 +57,7 @@ void registerProgress(Registry& registry) {
       .field("plate", &TimedNote::plate)
       .field("label", &TimedNote::label);
   registry.add<CountriesDoneCount>("CountriesDoneCount").field("label", &CountriesDoneCount::label);
+  registry.add<CountryFill>("CountryFill").field("doneKey", &CountryFill::doneKey);
   registry.add<CountryStars>("CountryStars")
       .field("firstBoardKey", &CountryStars::firstBoardKey)
       .field("secondBoardKey", &CountryStars::secondBoardKey)
