@@ -22,7 +22,6 @@ void BoardCompleted::onStart() {
 Routine BoardCompleted::watch() {
   const BoardId board = object().getComponent<CompletionMonitor>()->board();
   while (remainingPieces(runtime(), board) != 0) co_await nextFrame();
-  fired_ = true;
   invoke(onComplete, context());
 }
 

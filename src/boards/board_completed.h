@@ -18,12 +18,9 @@ class BoardCompleted : public pa::Component {
   BoundEvent onComplete;
 
   void onStart() override;
-  bool fired() const { return fired_; }
 
  private:
   Routine watch();
-
-  bool fired_ = false;
 };
 
 }  // namespace pa::boards
