@@ -453,6 +453,45 @@ TEST_P(Board, DestroyingTheDraggedPieceEndsTheDragQuietly) {
   EXPECT_FALSE(rt().world().alive(obj("Board").getComponent<DragController>()->SelectedPiece));
 }
 
+// The board's completion event fires in the frame of the last snap, whatever the frame order
+// (the monitor may show the completion objects a frame later), once a visit and never on entry.
+TEST_P(Board, CompletionEventFiresOnceAVisitInTheFrameOfTheLastSnap) {
+  json scene = boardScene("Myanmar", "", piecesOf("MyanmarpiecesScript", 3));
+  scene["objects"][1]["components"].push_back(
+      {{"type", "BoardCompleted"},
+       {"onComplete", {{{"target", "Board"}, {"component", "SceneLoader"}, {"method", "load"}}}}});
+  scene["objects"][1]["components"].push_back({{"type", "SceneLoader"}, {"scene", "Myanmar"}});
+  game_.addScene("Myanmar", scene);
+  start("Myanmar");
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    const std::uint64_t loads = rt().sceneLoadCount();
+    placeHome("P1");
+    placeHome("P2");
+    EXPECT_FALSE(rt().sceneLoadPending());
+    piece("P3").object().setPosition(piece("P3").homePosition());
+    rt().frame();  // P3 snaps in this frame
+    EXPECT_TRUE(piece("P3").InRightPosition);
+    EXPECT_TRUE(rt().sceneLoadPending());
+    rt().frame();  // the event's load of this board: the next visit, which fires nothing on entry
+    EXPECT_EQ(rt().sceneLoadCount(), loads + 1);
+    for (int i = 0; i < 5; ++i) rt().frame();
+    EXPECT_FALSE(rt().sceneLoadPending());
+  }
+}
+
+TEST_P(Board, CompletionEventWithoutAMonitorSaysSoAndNeverFires) {
+  game_.addScene(
+      "Lonely",
+      {{"objects", {{{"name", "Lonely"}, {"components", {{{"type", "BoardCompleted"}}}}}}}});
+  start("Lonely");
+  const auto lines = rt().log().lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().level, LogLine::Level::Error);
+  EXPECT_NE(lines.back().text.find("\"Lonely\": no completion monitor"), std::string::npos)
+      << lines.back().text;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryFrameOrder, Board,
                          ::testing::Values(FrameOrder::Forward, FrameOrder::Backward,
                                            FrameOrder::Shuffled),
