@@ -171,6 +171,13 @@ TEST_P(UnlockChain, EveryWayOutOfAFinishedSecondBoardUnlocksTheNextCountry) {
     EXPECT_EQ(clearedLines() - linesBefore, 1);
     EXPECT_EQ(store_.getInt("LevelClearedCount", 0), c + 1);
     if (landsOn == "Levels") expectLevelSelectFollows(c + 1);
+    if (landsOn == "Mexico") {
+      // "Play again": Mexico's first board plays as new, and its header agrees.
+      for (int i = 0; i < 3; ++i) rt().frame();
+      EXPECT_FALSE(find("Complete")->activeSelf());
+      EXPECT_TRUE(find("Header/Text")->getComponent<Text>()->text.ends_with("0 / 4"))
+          << find("Header/Text")->getComponent<Text>()->text;
+    }
   }
   ASSERT_TRUE(rt().loadSceneNow("Levels"));
   expectLevelSelectFollows(boards::kCountryCount);
