@@ -198,7 +198,7 @@ void HeadlessDriver::query(const Command& c) {
   } else if (c.what == "counter") {
     j["class"] = c.path;
     if (auto id = boardByMonitorClass(c.path)) {
-      j["value"] = rt_.classState<boards::BoardCounters>().remainingPieces(*id);
+      j["value"] = boards::remainingPieces(rt_, *id);
     } else {
       j["error"] = "no completion monitor class \"" + c.path + "\"";
     }

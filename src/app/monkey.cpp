@@ -160,9 +160,9 @@ class Monkey {
     for (int c = 0; c < boards::kCountryCount; ++c) {
       for (int b = 0; b < 2; ++b) {
         const boards::BoardId id{c, b};
-        if (!counters.used(id)) continue;
-        const std::int32_t left = counters.remainingPieces(id);
-        if (left > boards::boardSpec(id).pieces)
+        if (!counters.used(id, rt_.sceneLoadCount())) continue;
+        const std::int32_t left = boards::remainingPieces(rt_, id);
+        if (left > boards::boardSpec(id).pieces || left < 0)
           return fail(std::string(boards::country(id).scene) + " board " + std::to_string(b + 1) +
                       ": " + std::to_string(left) + " pieces to place of " +
                       std::to_string(boards::boardSpec(id).pieces));

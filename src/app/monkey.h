@@ -1,10 +1,10 @@
 // The monkey: random taps, drags and button clicks over whatever is on screen, across scene
 // changes, with the game's invariants checked after every frame.
 //
-// The invariants: at most one piece is selected; no board counter is above its board's piece
-// count (it may go below 0: a finished board played again counts down again); a piece that was
-// let go lies inside the view; and nothing is written to the error log. The first broken one
-// ends the run with one JSON line saying which, at which frame, with the seed that repeats it.
+// The invariants: at most one piece is selected; the board counter of the visit under way lies
+// between 0 and its board's piece count; a piece that was let go lies inside the view; and
+// nothing is written to the error log. The first broken one ends the run with one JSON line
+// saying which, at which frame, with the seed that repeats it.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
-// A short fanfare when a board is finished: it plays once, when the board's completion object
-// shows after a piece was placed in this visit (a board that is already finished when it loads
-// shows its completion object at once, without a fanfare).
+// A short fanfare when a board is finished: it plays once a visit, when the board's completion
+// object shows after a piece was placed in this visit.
 #pragma once
 
 #include "boards/placed_watch.h"

@@ -7,7 +7,7 @@
 namespace pa::boards {
 
 void CompletionMonitor::onFrame() {
-  if (runtime().classState<BoardCounters>().remainingPieces(board_) != 0) return;
+  if (remainingPieces(runtime(), board_) != 0) return;
   for (ObjectRef r : {Complete, Complete1})
     if (GameObject* o = runtime().world().resolve(r)) o->setActive(true);
 }

@@ -29,7 +29,7 @@ void PuzzlePiece::snap() {
   endFrameWork();  // a placed piece stays placed: its frame would only return
   if (auto* group = object().getComponent<DrawGroup>()) group->setDrawOrder(0);
   object().setLayer(kPlacedPieceLayer);
-  if (role_.board) --runtime().classState<BoardCounters>().remainingPieces(*role_.board);
+  if (role_.board) --remainingPieces(runtime(), *role_.board);
   if (role_.edgeEffect && edgeParticles)
     runtime().instantiate(edgeParticles, RightPosition, edgeParticles->rotation());
 }

@@ -1,6 +1,8 @@
 #include "boards/register_boards.h"
 
+#include "boards/board_completed.h"
 #include "boards/board_header.h"
+#include "boards/board_stars.h"
 #include "boards/catalogue.h"
 #include "boards/clear_of_map.h"
 #include "boards/completion_fanfare.h"
@@ -58,6 +60,13 @@ void registerBoards(Registry& registry) {
       .field("label", &BoardHeader::label)
       .field("country", &BoardHeader::country);
   registry.add<KeepPiecesInView>("KeepPiecesInView");
+  registry.add<BoardCompleted>("BoardCompleted").field("onComplete", &BoardCompleted::onComplete);
+  registry.add<BoardStars>("BoardStars")
+      .field("bestKey", &BoardStars::bestKey)
+      .field("starsKey", &BoardStars::starsKey)
+      .field("stars", &BoardStars::stars)
+      .field("newBest", &BoardStars::newBest)
+      .method("record", &BoardStars::record);
   registry.add<ClearOfMap>("ClearOfMap")
       .field("mapMin", &ClearOfMap::mapMin)
       .field("mapMax", &ClearOfMap::mapMax)

@@ -5,6 +5,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui.h"
+#include "progress/timed_note.h"
 
 namespace pa::progress {
 
@@ -32,6 +33,8 @@ void LevelBadge::onFrame() {
     if (!button->interactable && !shaking_ && button->screenRect().contains(p.position)) {
       if (auto* source = object().getComponent<AudioSource>(); source && lockedSound)
         source->PlayOneShot(lockedSound);
+      if (GameObject* o = world.resolve(lockedNote); o && !lockedText.empty())
+        if (auto* note = o->getComponent<TimedNote>()) note->show(lockedText);
       startRoutine(shake());
     }
   }
@@ -52,14 +55,6 @@ Routine LevelBadge::shake() {
   }
   for (auto& [e, x] : elements) e->offset.x = x;
   shaking_ = false;
-}
-
-void CountryDone::onCreate() {
-  if (!key.empty()) runtime().settings().setInt(key, 1);
-}
-
-std::string countryDoneKey(const std::string& countryScene) {
-  return countryScene + " done";
 }
 
 }  // namespace pa::progress

@@ -1,6 +1,7 @@
 // What a level button shows beside its name: a lock while the button is not interactable, a
-// mark once both of the country's boards are done, and a short shake with a sound when the
-// player taps it while it is locked. It only reads the button's state; LevelEnable decides it.
+// mark once both of the country's boards are done (the setting CountryCleared writes), and a
+// short shake with a sound and a note saying why when the player taps it while it is locked. It
+// only reads the button's state; LevelEnable decides it.
 #pragma once
 
 #include <string>
@@ -24,6 +25,8 @@ class LevelBadge : public pa::Component {
   ObjectRef doneMark;
   ObjectRef lock;
   Asset<AudioClip> lockedSound;  // played through the AudioSource on this object
+  ObjectRef lockedNote;          // an object with a TimedNote, told why on a tap while locked
+  std::string lockedText;        // what it says: "Finish Mexico first"
 
   void onFrame() override;
   bool shaking() const { return shaking_; }
@@ -35,16 +38,5 @@ class LevelBadge : public pa::Component {
   Vec2 downAt_;
   bool shaking_ = false;
 };
-
-// Writes its country's done setting when its object is first shown: it sits on the second
-// board's completion panel, which appears once every piece of that board is placed.
-class CountryDone : public pa::Component {
- public:
-  std::string key;
-  void onCreate() override;
-};
-
-// The setting that marks a country's two boards done: "<country scene> done" ("Mexico done").
-std::string countryDoneKey(const std::string& countryScene);
 
 }  // namespace pa::progress

@@ -3,6 +3,10 @@
 #include "platform/scene/registry.h"
 #include "progress/back_key.h"
 #include "progress/buttonreset.h"
+#include "progress/countries_done_count.h"
+#include "progress/country_cleared.h"
+#include "progress/country_fill.h"
+#include "progress/country_stars.h"
 #include "progress/level_badge.h"
 #include "progress/level_enable.h"
 #include "progress/level_manager.h"
@@ -13,6 +17,7 @@
 #include "progress/scene_button.h"
 #include "progress/scene_button_table.h"
 #include "progress/swip_level.h"
+#include "progress/timed_note.h"
 
 namespace pa::progress {
 
@@ -45,8 +50,23 @@ void registerProgress(Registry& registry) {
       .field("doneKey", &LevelBadge::doneKey)
       .field("doneMark", &LevelBadge::doneMark)
       .field("lock", &LevelBadge::lock)
-      .field("lockedSound", &LevelBadge::lockedSound);
-  registry.add<CountryDone>("CountryDone").field("key", &CountryDone::key);
+      .field("lockedSound", &LevelBadge::lockedSound)
+      .field("lockedNote", &LevelBadge::lockedNote)
+      .field("lockedText", &LevelBadge::lockedText);
+  registry.add<TimedNote>("TimedNote")
+      .field("plate", &TimedNote::plate)
+      .field("label", &TimedNote::label);
+  registry.add<CountriesDoneCount>("CountriesDoneCount").field("label", &CountriesDoneCount::label);
+  registry.add<CountryFill>("CountryFill").field("doneKey", &CountryFill::doneKey);
+  registry.add<CountryStars>("CountryStars")
+      .field("firstBoardKey", &CountryStars::firstBoardKey)
+      .field("secondBoardKey", &CountryStars::secondBoardKey)
+      .field("row", &CountryStars::row);
+  // A second board records its country as cleared when it is finished, not only on "Next
+  // country".
+  registry.add<CountryCleared>("CountryCleared")
+      .field("doneKey", &CountryCleared::doneKey)
+      .method("record", &CountryCleared::record);
 }
 
 }  // namespace pa::progress

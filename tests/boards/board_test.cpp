@@ -88,7 +88,7 @@ class Board : public ::testing::TestWithParam<FrameOrder> {
   int drawOrder(const std::string& name) {
     return obj("Pieces/" + name).getComponent<DrawGroup>()->drawOrder;
   }
-  std::int32_t counter(BoardId id) { return rt().classState<BoardCounters>().remainingPieces(id); }
+  std::int32_t counter(BoardId id) { return remainingPieces(rt(), id); }
 
   void down(Vec3 world) {
     rt().input().pointerDown(rt().worldToScreen(world));
@@ -356,7 +356,9 @@ TEST_P(Board, MonitorWithoutSecondObjectShowsTheFirstAlone) {
   }
 }
 
-TEST_P(Board, LeftBoardKeepsItsCounterOnTheNextVisit) {
+// Every visit to a board starts its counter at the board's piece count: a board left part done
+// completes only when that visit has placed every piece.
+TEST_P(Board, BoardLeftPartDoneCompletesOnlyWhenEveryPieceIsPlacedAgain) {
   game_.addScene("Canada", boardScene("Canada", "", piecesOf("CanadapiecesScript", 6)));
   game_.addScene("Elsewhere", json{{"objects", json::array()}});
   start("Canada");
@@ -366,29 +368,43 @@ TEST_P(Board, LeftBoardKeepsItsCounterOnTheNextVisit) {
   rt().frame();
   rt().loadScene("Canada");
   rt().frame();
-  EXPECT_EQ(counter(kCanada1), 4);
+  EXPECT_EQ(counter(kCanada1), 6);
   EXPECT_FALSE(piece("P1").InRightPosition);  // every piece scatters again
-  for (int i = 1; i <= 3; ++i) placeHome("P" + std::to_string(i));
+  for (int i = 1; i <= 5; ++i) placeHome("P" + std::to_string(i));
+  EXPECT_EQ(counter(kCanada1), 1);
   EXPECT_FALSE(obj("Complete").activeSelf());
-  placeHome("P4");
-  EXPECT_TRUE(obj("Complete").activeSelf());  // with two pieces still loose
-  EXPECT_FALSE(piece("P5").InRightPosition);
+  placeHome("P6");
+  EXPECT_EQ(counter(kCanada1), 0);
+  EXPECT_TRUE(obj("Complete").activeSelf());
 }
 
-TEST_P(Board, FinishedBoardShowsCompletionAtOnceThenRunsBelowZero) {
+// A finished board opened again, by another scene or by reloading itself, shows nothing on
+// entry and completes again when its last piece snaps; so does every later visit.
+TEST_P(Board, FinishedBoardVisitedAgainPlaysAsNewAndCompletesAgain) {
   game_.addScene("Myanmar", boardScene("Myanmar", "", piecesOf("MyanmarpiecesScript", 3)));
+  game_.addScene("Elsewhere", json{{"objects", json::array()}});
   start("Myanmar");
   for (const char* p : {"P1", "P2", "P3"}) placeHome(p);
-  rt().loadScene("Myanmar");
-  rt().frame();
-  EXPECT_TRUE(obj("Complete").activeSelf());
-  placeHome("P1");
-  EXPECT_EQ(counter(kMyanmar1), -1);
-  rt().loadScene("Myanmar");
-  rt().frame();
-  rt().frame();
-  EXPECT_FALSE(obj("Complete").activeSelf());
-  // A new program run counts from the piece count again.
+  ASSERT_TRUE(obj("Complete").activeSelf());
+  for (const char* via : {"Myanmar", "Elsewhere", "Myanmar"}) {
+    SCOPED_TRACE(via);
+    if (std::string(via) == "Elsewhere") {
+      rt().loadScene("Elsewhere");
+      rt().frame();
+    }
+    rt().loadScene("Myanmar");
+    rt().frame();
+    rt().frame();
+    EXPECT_EQ(counter(kMyanmar1), 3);
+    EXPECT_FALSE(obj("Complete").activeSelf());
+    placeHome("P1");
+    placeHome("P2");
+    EXPECT_FALSE(obj("Complete").activeSelf());
+    placeHome("P3");
+    EXPECT_EQ(counter(kMyanmar1), 0);
+    EXPECT_TRUE(obj("Complete").activeSelf());
+  }
+  // A new program run counts from the piece count too.
   game_.restart();
   EXPECT_EQ(counter(kMyanmar1), 3);
 }
@@ -435,6 +451,45 @@ TEST_P(Board, DestroyingTheDraggedPieceEndsTheDragQuietly) {
   move({0, 0, 0});
   up();
   EXPECT_FALSE(rt().world().alive(obj("Board").getComponent<DragController>()->SelectedPiece));
+}
+
+// The board's completion event fires in the frame of the last snap, whatever the frame order
+// (the monitor may show the completion objects a frame later), once a visit and never on entry.
+TEST_P(Board, CompletionEventFiresOnceAVisitInTheFrameOfTheLastSnap) {
+  json scene = boardScene("Myanmar", "", piecesOf("MyanmarpiecesScript", 3));
+  scene["objects"][1]["components"].push_back(
+      {{"type", "BoardCompleted"},
+       {"onComplete", {{{"target", "Board"}, {"component", "SceneLoader"}, {"method", "load"}}}}});
+  scene["objects"][1]["components"].push_back({{"type", "SceneLoader"}, {"scene", "Myanmar"}});
+  game_.addScene("Myanmar", scene);
+  start("Myanmar");
+  for (int visit = 1; visit <= 2; ++visit) {
+    SCOPED_TRACE(visit);
+    const std::uint64_t loads = rt().sceneLoadCount();
+    placeHome("P1");
+    placeHome("P2");
+    EXPECT_FALSE(rt().sceneLoadPending());
+    piece("P3").object().setPosition(piece("P3").homePosition());
+    rt().frame();  // P3 snaps in this frame
+    EXPECT_TRUE(piece("P3").InRightPosition);
+    EXPECT_TRUE(rt().sceneLoadPending());
+    rt().frame();  // the event's load of this board: the next visit, which fires nothing on entry
+    EXPECT_EQ(rt().sceneLoadCount(), loads + 1);
+    for (int i = 0; i < 5; ++i) rt().frame();
+    EXPECT_FALSE(rt().sceneLoadPending());
+  }
+}
+
+TEST_P(Board, CompletionEventWithoutAMonitorSaysSoAndNeverFires) {
+  game_.addScene(
+      "Lonely",
+      {{"objects", {{{"name", "Lonely"}, {"components", {{{"type", "BoardCompleted"}}}}}}}});
+  start("Lonely");
+  const auto lines = rt().log().lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().level, LogLine::Level::Error);
+  EXPECT_NE(lines.back().text.find("\"Lonely\": no completion monitor"), std::string::npos)
+      << lines.back().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFrameOrder, Board,

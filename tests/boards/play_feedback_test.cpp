@@ -102,7 +102,7 @@ TEST_P(PlayFeedback, EverySnapSoundsVibratesAndFlashesAndTheHeaderCountsIt) {
   EXPECT_EQ(vibrations().size(), 1u);
 }
 
-TEST_P(PlayFeedback, TheLastSnapPlaysTheFanfareOnceAndAFinishedBoardReloadsQuietly) {
+TEST_P(PlayFeedback, TheLastSnapPlaysTheFanfareOnceAndAgainWhenTheBoardIsFinishedAgain) {
   start("Mexico");  // four pieces, no second completion object
   for (int n = 1; n <= 4; ++n) place(n);
   frames(3);
@@ -113,10 +113,17 @@ TEST_P(PlayFeedback, TheLastSnapPlaysTheFanfareOnceAndAFinishedBoardReloadsQuiet
   frames(30);
   EXPECT_EQ(playedClips().size(), clips.size());
 
+  // Opened again, the board plays as new: nothing shows on entry, and finishing it again
+  // plays the fanfare again.
   rt_->loadScene("Mexico");
   frames(5);
-  EXPECT_TRUE(obj("Complete").activeSelf());  // finished before: shown at once, no fanfare
+  EXPECT_FALSE(obj("Complete").activeSelf());
   EXPECT_EQ(playedClips().size(), clips.size());
+  for (int n = 1; n <= 4; ++n) place(n);
+  frames(3);
+  ASSERT_TRUE(obj("Complete").activeSelf());
+  clips = playedClips();
+  EXPECT_EQ(std::count(clips.begin(), clips.end(), "audio/effects/fanfare.ogg"), 2);
 }
 
 TEST_P(PlayFeedback, HeldPieceNameShowsAboveTheFingerThenOverItsHomeWhenItSnaps) {

@@ -1,24 +1,20 @@
 // The level select's badges in the shipped "Levels" scene: a lock on every locked country, a
 // mark on countries whose two boards are done, and a shake with a sound on a tap on a locked
-// one (not on a swipe that starts there); and the second board's completion writing the mark's
-// setting.
+// one (not on a swipe that starts there), with a note naming the country to finish first; and
+// the count of countries done and each country's stars.
 #include "progress/level_badge.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
-#include <nlohmann/json.hpp>
-
-#include "app/driver_script.h"
-#include "app/headless_driver.h"
 #include "app/register_game.h"
 #include "platform/media/audio.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/ui.h"
+#include "progress/country_stars.h"
 
 namespace pa::progress {
 namespace {
@@ -105,29 +101,68 @@ TEST_F(ShippedLevels, ATapOnALockedCountryShakesItWithASoundAndASwipeDoesNot) {
   EXPECT_FALSE(level(3)->getComponent<LevelBadge>()->shaking());
 }
 
-// Finishing a country's second board writes "<country> done"; its first board does not.
-TEST(CountryDone, TheSecondBoardsCompletionMarksTheCountryDone) {
-  Registry registry;
-  registerGame(registry);
-  RuntimeOptions o;
-  o.contentRoot = PA_SOURCE_DIR "/content";
-  Runtime rt(registry, o);
-  for (const auto& [scene, file, done] : {std::tuple{"Mexico", "mexico_board_1", false},
-                                          std::tuple{"MCITY 1", "mexico_board_2", true}}) {
-    SCOPED_TRACE(scene);
-    ASSERT_TRUE(rt.loadSceneNow(scene));
-    std::ifstream in(std::string(PA_SOURCE_DIR "/content/scenes/boards/") + file + ".json");
-    const auto doc = nlohmann::json::parse(in);
-    std::string script = "frames 1\n";
-    for (const auto& obj : doc["objects"])
-      if (obj["name"] == "Pieces")
-        for (std::size_t i = 1; i <= obj["children"].size(); ++i)
-          script += "drag \"Pieces/Piece " + std::to_string(i) + "\" to home\n";
-    script += "frames 2\n";
-    std::ostringstream out;
-    driver::HeadlessDriver driver(rt, out);
-    driver.run(driver::parseScript(script).commands);
-    EXPECT_EQ(rt.settings().getInt("Mexico done", 0), done ? 1 : 0);
+// The note says which country opens the tapped one, for a moment; a tap on another locked
+// country replaces the note.
+TEST_F(ShippedLevels, ATapOnALockedCountrySaysWhichCountryToFinishFirst) {
+  open(3, {});
+  GameObject* plate = rt_->world().findByPath("Locked note/Plate");
+  auto noteText = [&] {
+    return rt_->world().findByPath("Locked note/Plate/Text")->getComponent<Text>()->text;
+  };
+  ASSERT_NE(plate, nullptr);
+  EXPECT_FALSE(plate->activeSelf());
+  auto tap = [&](int n) {
+    rt_->input().pointerDown(centre(n));
+    rt_->frame();
+    rt_->input().pointerUp();
+    rt_->frame();
+  };
+  tap(5);
+  EXPECT_TRUE(plate->activeSelf());
+  EXPECT_EQ(noteText(), "Finish Paraguay first");
+  tap(6);
+  EXPECT_EQ(noteText(), "Finish Brazil first");
+  for (int i = 0; i < 60 * 3; ++i) rt_->frame();
+  EXPECT_FALSE(plate->activeSelf());
+}
+
+// The count under the title is of countries with both boards done, not of unlocked ones.
+TEST_F(ShippedLevels, TheTitleSaysHowManyOfTheFiftyCountriesAreDone) {
+  open(3, {"Mexico done", "Colombia done"});
+  EXPECT_EQ(rt_->world().findByPath("Countries done")->getComponent<Text>()->text,
+            "2 / 50 countries");
+}
+
+// A country's stars are the fewer of its two boards' best; with a board missing or damaged
+// no row shows.
+TEST_F(ShippedLevels, EachCountryShowsTheFewerStarsOfItsTwoBoards) {
+  struct Case {
+    int country;
+    std::optional<int> first, second;
+    int shown;  // 0: no row
+  };
+  const Case cases[] = {
+      {1, 3, 2, 2}, {2, 3, std::nullopt, 0}, {3, 7, 3, 0}, {4, 1, 1, 1}, {5, 3, 3, 3}};
+  const char* names[] = {"", "Mexico", "Colombia", "Argentina", "Paraguay", "Brazil"};
+  for (const Case& c : cases) {
+    const std::string board = std::string(names[c.country]) + " board ";
+    if (c.first) rt_->settings().setInt(board + "1 stars", *c.first);
+    if (c.second) rt_->settings().setInt(board + "2 stars", *c.second);
+  }
+  open(5, {});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(names[c.country]);
+    GameObject* row = nullptr;
+    for (std::size_t i = 0; i < level(c.country)->children().size(); ++i)
+      if (level(c.country)->child(i)->name() == "Stars") row = level(c.country)->child(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->activeSelf(), c.shown > 0);
+    EXPECT_EQ(level(c.country)->getComponent<CountryStars>()->stars(), c.shown);
+    if (c.shown == 0) continue;
+    int gold = 0;
+    for (std::size_t i = 0; i < row->children().size(); ++i)
+      gold += row->child(i)->getComponent<Image>()->color.b < 0.5f;
+    EXPECT_EQ(gold, c.shown);
   }
 }
 

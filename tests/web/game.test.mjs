@@ -47,12 +47,16 @@ describe("a board played by touch, and the progress it leaves", () => {
     await web.screenshot(page, "board_done.png");
   });
 
-  test("the second board's Next country records Mexico as cleared", async () => {
+  test("finishing the second board records Mexico as cleared, and Next country adds nothing", async () => {
     await web.tap(page, "Complete/Next");
     await web.waitForScene(page, "MCITY 1");
     await web.placeAllPieces(page);
     await web.waitInPage(page, "both completion panels of the second board", () =>
       window.puzzleAtlas.locate("Complete")?.active && window.puzzleAtlas.locate("Complete1")?.active);
+    const recorded = await web.query(page, "query setting LevelClearedCount");
+    assert.deepEqual([recorded.present, recorded.value], [true, 1], "recorded before any tap");
+    const done = await web.query(page, 'query setting "Mexico done"');
+    assert.equal(done.value, 1);
     await web.tap(page, "Complete/Next");
     await web.waitForScene(page, "Colombia");
     const count = await web.query(page, "query setting LevelClearedCount");

@@ -1,15 +1,20 @@
 #!/usr/bin/python3
 """Draws the main menu's pictures from Natural Earth's map (tools/boards/fetch_data.sh caches
-it), the 50 countries of the game's chain in the design's soft accents and every other land in
-a pale sand, with white borders:
+it), every land in a pale sand with white borders, and the 50 countries of the game's chain in
+the design's soft accents where they are filled in:
 - content/sprites/menu_map.png, the background: equirectangular, cut to 58 S .. 84 N, centred
-  in a 16:9 picture on the design's sea, so the map fills the width of the game area;
+  in a 16:9 picture on the design's sea, so the map fills the width of the game area; every
+  land in sand, the chain's countries too;
+- content/sprites/menu_fills/<country>.png, each chain country in its accent on a clear ground,
+  cut to its box on the map, and content/sprites/menu_fills/placement.json with each box in
+  the map's pixels: the menu lays a country's fill over the map once both its boards are done;
 - content/sprites/menu_globe.png, the globe beside the title: the same lands seen from above
   the Atlantic, on a deeper sea, with a soft light on it.
 
 Usage: tools/design/make_menu_map.py GPKG   (Debian's Python, with python3-cairo)
 """
 
+import json
 import math
 import sys
 from pathlib import Path
@@ -111,16 +116,13 @@ def main():
         lat = min(max(lat, SOUTH), NORTH)
         return (lon + 180) * scale, top + (NORTH - lat) * scale
 
-    cx.set_line_join(cairo.LINE_JOIN_ROUND)
-    for name, polygons in world.items():
-        if name == "Antarctica":
-            continue
-        fill = fill_of(name, chain)
+    def draw(cx, polygons, fill, dx=0.0, dy=0.0):
+        cx.set_line_join(cairo.LINE_JOIN_ROUND)
         for polygon in polygons:
             for ring in polygon.rings:
                 for k, (lon, lat) in enumerate(ring):
                     x, y = to_px(lon, lat)
-                    (cx.move_to if k == 0 else cx.line_to)(x, y)
+                    (cx.move_to if k == 0 else cx.line_to)(x - dx, y - dy)
                 cx.close_path()
             cx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
             cx.set_source_rgb(*fill)
@@ -128,9 +130,41 @@ def main():
             cx.set_source_rgb(*BORDER)
             cx.set_line_width(0.9)
             cx.stroke()
+
+    for name, polygons in world.items():
+        if name != "Antarctica":
+            draw(cx, polygons, LAND)
     out.parent.mkdir(parents=True, exist_ok=True)
     surface.write_to_png(str(out))
     print(f"make_menu_map: {out} ({out.stat().st_size} bytes)")
+
+    fills = root / "content/sprites/menu_fills"
+    fills.mkdir(parents=True, exist_ok=True)
+    # The country scenes, in chain order: the first boards of the boards tool's list.
+    with open(root / "content/boards/board_scenes.json") as f:
+        scenes = [e["name"] for e in json.load(f)["scenes"][::2]]
+    placement = []
+    for country, scene in zip(GAME_COUNTRIES, scenes):
+        xs, ys = [], []
+        for polygon in world[country.map_name]:
+            for ring in polygon.rings:
+                for lon, lat in ring:
+                    x, y = to_px(lon, lat)
+                    xs.append(x)
+                    ys.append(y)
+        # Whole pixels around the shape and its border.
+        x0, y0 = math.floor(min(xs)) - 2, math.floor(min(ys)) - 2
+        w, h = math.ceil(max(xs)) + 2 - x0, math.ceil(max(ys)) + 2 - y0
+        piece = cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h)
+        draw(cairo.Context(piece), world[country.map_name], fill_of(country.map_name, chain), x0, y0)
+        file = scene.lower().replace(" ", "_") + ".png"
+        piece.write_to_png(str(fills / file))
+        placement.append({"country": scene, "sprite": f"sprites/menu_fills/{file}",
+                          "x": x0, "y": y0, "width": w, "height": h})
+    with open(fills / "placement.json", "w") as f:
+        json.dump({"map": [WIDTH, HEIGHT], "fills": placement}, f, indent=1)
+        f.write("\n")
+    print(f"make_menu_map: {len(placement)} fills in {fills}")
     globe(world, chain, root / "content/sprites/menu_globe.png")
 
 

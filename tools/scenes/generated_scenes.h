@@ -26,7 +26,9 @@ inline constexpr int kGoodbyeIndex = 104;  // shown by the web page after Quit
 // has it.
 Json levelsScene(const std::filesystem::path& content);
 Json goodbyeScene();
-Json menuScene();
+// The menu; its world map fills in each country whose boards are done, from the fills that
+// content/sprites/menu_fills/placement.json lists (none when it is missing).
+Json menuScene(const std::filesystem::path& content);
 // The globe that the menu asks for by asset reference, beside the title.
 Json menuGlobeTemplate();
 Json mexicoCityScene();

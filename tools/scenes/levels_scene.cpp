@@ -59,17 +59,28 @@ Json levelButton(int country, const fs::path& content) {
   const double y = slot < 5 ? 85 : -85;
   const std::string label = std::to_string(row.chain) + ". " + std::string(row.scene);
   const std::string path = "Levels View/Content/Levels/Level " + std::to_string(row.chain);
+  Json badge = {{"type", "LevelBadge"},
+                {"doneKey", std::string(row.scene) + " done"},
+                {"doneMark", path + "/Done"},
+                {"lock", path + "/Lock"},
+                {"lockedSound", "audio/ui/locked.wav"}};
+  // A tap on a locked country says which one opens it.
+  if (country > 0) {
+    badge["lockedNote"] = "Locked note";
+    badge["lockedText"] =
+        "Finish " + std::string(pa::boards::kCatalogue[country - 1].scene) + " first";
+  }
   Json b = button("Level " + std::to_string(row.chain), label, {0.5, 0.5, x, y, 172, 150},
                   {design::Kind::Secondary, "", design::kSmall},
                   Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel",
                                     countrySceneIndex(country))}),
                   Json::array({{{"type", "Buttonreset"}},
                                {{"type", "AudioSource"}},
-                               {{"type", "LevelBadge"},
-                                {"doneKey", std::string(row.scene) + " done"},
-                                {"doneMark", path + "/Done"},
-                                {"lock", path + "/Lock"},
-                                {"lockedSound", "audio/ui/locked.wav"}}}));
+                               badge,
+                               {{"type", "CountryStars"},
+                                {"firstBoardKey", std::string(row.scene) + " board 1 stars"},
+                                {"secondBoardKey", std::string(row.scene) + " board 2 stars"},
+                                {"row", path + "/Stars"}}}));
   // The name along the bottom, small enough for the longest ("Papua New Guinea").
   Json& name = b["children"][0]["components"][0];
   name["offset"] = {0.0, -48.0};
@@ -84,6 +95,16 @@ Json levelButton(int country, const fs::path& content) {
         "Outline",
         Json::array({placed({{"type", "Image"}, {"sprite", outline}, {"color", color({1, 1, 1})}},
                             {0.5, 0.5, 0, 18, 84, 84})})));
+  // The country's stars under its outline, shown once both boards have a best time.
+  Json stars = Json::array();
+  for (int i = 0; i < 3; ++i)
+    stars.push_back(object("Star " + std::to_string(i + 1),
+                           Json::array({icon("sprites/icons/star.png", {1, 1, 1, 0.45},
+                                             {0.5, 0.5, -24.0 + 24 * i, 0, 22, 22})})));
+  Json starRow =
+      object("Stars", Json::array({image({1, 1, 1, 0}, {0.5, 0.5, 0, -20, 72, 22})}), stars);
+  starRow["active"] = false;
+  b["children"].push_back(std::move(starRow));
   b["children"].push_back(badgePicture("Lock", "sprites/icons/lock.png"));
   b["children"].push_back(badgePicture("Done", "sprites/icons/tick.png"));
   return b;
@@ -147,6 +168,24 @@ Json levelsScene(const fs::path& contentDir) {
       "Menu", "Menu", {0, 1, 95, -60, 150, kButtonHeight},
       {design::Kind::Back, "sprites/icons/back.png"},
       Json::array({call("Levels View/Content/Levels", "LevelEnable", "playerLevel", kMenuIndex)})));
+  // How many countries are done, under the title.
+  objects.push_back(object(
+      "Countries done",
+      Json::array(
+          {text("0 / 50 countries", design::kSmall, design::kInk, {0.5, 1, 0, -110, 300, 36}),
+           design::textOutline(3),
+           {{"type", "CountriesDoneCount"}, {"label", "Countries done"}}})));
+  // Why a tapped country is locked, for a moment, between the carousel and its scroll bar.
+  Json plate =
+      object("Plate", panel(design::kPanel, {0.5, 0, 0, 90, 420, 52}),
+             Json::array({object("Text", Json::array({text("", design::kSmall, design::kInk,
+                                                           {0.5, 0.5, 0, 0, 400, 44})}))}));
+  plate["active"] = false;
+  objects.push_back(object("Locked note",
+                           Json::array({{{"type", "TimedNote"},
+                                         {"plate", "Locked note/Plate"},
+                                         {"label", "Locked note/Plate/Text"}}}),
+                           Json::array({std::move(plate)})));
   // Escape and the browser's back press the menu button.
   objects.push_back(object("Back key", Json::array({{{"type", "BackKey"}, {"button", "Menu"}}})));
   return {{"objects", objects}};

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
       throw std::runtime_error("no scenes/samples.json: run tools/make_sample_scenes.py");
     const scenes::Json sampleScenes = scenes::Json::parse(samples);
     write(content / "scenes" / "levels.json", scenes::levelsScene(content));
-    write(content / "scenes" / "menu.json", scenes::menuScene());
+    write(content / "scenes" / "menu.json", scenes::menuScene(content));
     write(content / "templates" / "menu_globe.json", scenes::menuGlobeTemplate());
     write(content / "scenes" / "mexico_city_1.json", scenes::mexicoCityScene());
     write(content / "scenes" / "goodbye.json", scenes::goodbyeScene());

@@ -1,4 +1,6 @@
 // The main menu ("Menu") and "MexicoCity1", a short ride through Mexico City to the quiz.
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -47,12 +49,36 @@ Json connectivityNotice() {
                 Json::array({std::move(notice)}));
 }
 
+// A country's fill over the world map, shown once both of its boards are done; laid where the
+// map has the country, in the map's own scale (its height is 10 world units).
+Json mapFills(const std::filesystem::path& content) {
+  Json fills = Json::array();
+  std::ifstream in(content / "sprites/menu_fills/placement.json");
+  if (!in) return fills;
+  const Json placement = Json::parse(in);
+  const double mapW = placement["map"][0], mapH = placement["map"][1];
+  const double unit = 10.0 / mapH;  // world units per map pixel
+  for (const Json& f : placement["fills"]) {
+    const std::string country = f["country"];
+    const double x = f["x"], y = f["y"], w = f["width"], h = f["height"];
+    Json o = object("Fill " + country,
+                    Json::array({{{"type", "SpriteRenderer"},
+                                  {"sprite", f["sprite"]},
+                                  {"color", color({1, 1, 1})},
+                                  {"size", {w * unit, h * unit}}},
+                                 {{"type", "CountryFill"}, {"doneKey", country + " done"}}}));
+    o["position"] = {(x + w / 2 - mapW / 2) * unit, (mapH / 2 - y - h / 2) * unit, 0.0};
+    fills.push_back(std::move(o));
+  }
+  return fills;
+}
+
 }  // namespace
 
 // The menu is laid out for the shortest screens (1280x720 units and wider) and for phones held
 // upright (720 units wide): a row of corner buttons, the title under it, the column of buttons
 // in the middle and the links along the bottom.
-Json menuScene() {
+Json menuScene(const std::filesystem::path& content) {
   Json objects = Json::array();
   objects.push_back(camera(design::kSea));
   objects.push_back(canvasScaler());
@@ -60,11 +86,13 @@ Json menuScene() {
   objects.push_back(object("Ads", Json::array({{{"type", "Admanager"}}})));
   // The world behind everything, under the globe: the chain's countries softly coloured
   // (tools/design), as wide as a 16:9 view; wider windows show more of its sea colour.
-  objects.push_back(object("World Map", Json::array({{{"type", "DrawGroup"}, {"drawOrder", -10}},
-                                                     {{"type", "SpriteRenderer"},
-                                                      {"sprite", "sprites/menu_map.png"},
-                                                      {"color", color({1, 1, 1})},
-                                                      {"size", {160.0 / 9, 10.0}}}})));
+  objects.push_back(object("World Map",
+                           Json::array({{{"type", "DrawGroup"}, {"drawOrder", -10}},
+                                        {{"type", "SpriteRenderer"},
+                                         {"sprite", "sprites/menu_map.png"},
+                                         {"color", color({1, 1, 1})},
+                                         {"size", {160.0 / 9, 10.0}}}}),
+                           mapFills(content)));
   Json title = object(
       "Title",
       Json::array({text("Puzzle Atlas", design::kDisplay, design::kInk, {0.5, 1, 0, -150, 700, 80}),

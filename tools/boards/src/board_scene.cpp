@@ -194,11 +194,29 @@ ordered_json boardSceneJson(const BoardScene& b) {
       {{"name", "Canvas Scaler"},
        {"components", {{{"type", "CanvasScaler"}, {"referenceResolution", {1280, 720}}}}}});
   // A dropped piece is kept whole in view; the drag itself is never limited.
-  objects.push_back({{"name", "Board"},
-                     {"components",
-                      {{{"type", pa::boards::dragControllerClassName(b.id)}},
-                       monitor,
-                       {{"type", "KeepPiecesInView"}}}}});
+  ordered_json board = {{"name", "Board"},
+                        {"components",
+                         {{{"type", pa::boards::dragControllerClassName(b.id)}},
+                          monitor,
+                          {{"type", "KeepPiecesInView"}}}}};
+  // Completion, in the frame of the last snap: the board's best time and stars, and on the
+  // second board the country's clear with its done mark for the level select, however the
+  // player then leaves the board.
+  const std::string boardKey = countryName + " board " + std::to_string(b.id.board + 1);
+  ordered_json onComplete = ordered_json::array();
+  if (second)
+    onComplete.push_back(
+        {{"target", "Board"}, {"component", "CountryCleared"}, {"method", "record"}});
+  onComplete.push_back({{"target", "Board"}, {"component", "BoardStars"}, {"method", "record"}});
+  board["components"].push_back({{"type", "BoardCompleted"}, {"onComplete", onComplete}});
+  if (second)
+    board["components"].push_back({{"type", "CountryCleared"}, {"doneKey", countryName + " done"}});
+  board["components"].push_back({{"type", "BoardStars"},
+                                 {"bestKey", boardKey + " best time"},
+                                 {"starsKey", boardKey + " stars"},
+                                 {"stars", "Complete/Stars"},
+                                 {"newBest", "Complete/New best"}});
+  objects.push_back(board);
   objects.push_back({{"name", "Map"},
                      {"components",
                       {{{"type", "DrawGroup"}, {"drawOrder", -1}},
@@ -214,16 +232,37 @@ ordered_json boardSceneJson(const BoardScene& b) {
   // scene), the second board to the next country (after the last one, the level select).
   // The panel sits on the side of the screen away from the map.
   const double side = l.area.centre().x > l.cameraCentre.x ? 0.2 : 0.8;
-  ordered_json complete = panel("Complete", {side, 0.5}, {300, 200}, l.area);
+  ordered_json complete = panel("Complete", {side, 0.5}, {300, 260}, l.area);
   complete["children"].push_back(
-      text("Title", second ? countryName + " done!" : "Well done!", 26, {0.5, 0.76}, {290, 64}));
+      text("Title", second ? countryName + " done!" : "Well done!", 26, {0.5, 0.82}, {290, 64}));
+  // The finish's stars (BoardStars colours them) and "New best!" when a best was beaten.
+  ordered_json stars = ordered_json::array();
+  for (int i = 0; i < 3; ++i)
+    stars.push_back({{"name", "Star " + std::to_string(i + 1)},
+                     {"components",
+                      {{{"type", "Image"},
+                        {"sprite", "sprites/icons/star.png"},
+                        {"anchor", {0.5, 0.5}},
+                        {"offset", {-50.0 + 50.0 * i, 0.0}},
+                        {"size", {40.0, 40.0}},
+                        {"color", {0.8, 0.82, 0.85, 1.0}}}}}});
+  complete["children"].push_back({{"name", "Stars"},
+                                  {"components",
+                                   {{{"type", "Image"},
+                                     {"anchor", {0.5, 0.58}},
+                                     {"size", {150.0, 40.0}},
+                                     {"color", {1.0, 1.0, 1.0, 0.0}}}}},
+                                  {"children", stars}});
+  ordered_json newBest = text("New best", "New best!", 20, {0.5, 0.42}, {290, 28});
+  newBest["active"] = false;
+  complete["children"].push_back(newBest);
   if (second) {
     const bool last = b.id.country == pa::boards::kCountryCount - 1;
     ordered_json next = button("Complete", "Next", last ? "Levels" : "Next country",
-                               pa::boards::nextCountryButtonName(b.id.country), {0.5, 0.3});
-    // Going on from a second board also records the country as cleared for the level select.
-    // Its load of the next build index asks for the same scene as the button, which the build
-    // list puts right after this one.
+                               pa::boards::nextCountryButtonName(b.id.country), {0.5, 0.2});
+    // Going on from a second board also runs the level's clear (already recorded by the
+    // board's CountryCleared, so it adds nothing). Its load of the next build index asks for the
+    // same scene as the button, which the build list puts right after this one.
     auto& components = next["components"];
     auto& calls = components[1]["onClick"];
     const ordered_json record = {
@@ -231,11 +270,9 @@ ordered_json boardSceneJson(const BoardScene& b) {
     calls.insert(calls.begin(), record);
     components.push_back({{"type", "Levelcleared"}});
     complete["children"].push_back(std::move(next));
-    // Both of the country's boards are done: the level select marks it.
-    complete["components"].push_back({{"type", "CountryDone"}, {"key", countryName + " done"}});
   } else {
     complete["children"].push_back(button("Complete", "Next", "Next map",
-                                          pa::boards::mcityButtonName(b.id.country), {0.5, 0.3}));
+                                          pa::boards::mcityButtonName(b.id.country), {0.5, 0.2}));
   }
   objects.push_back(complete);
 

@@ -1,0 +1,28 @@
+#include "boards/board_completed.h"
+
+#include "boards/board_counters.h"
+#include "boards/completion_monitor.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+
+namespace pa::boards {
+
+void BoardCompleted::onStart() {
+  const auto* monitor = object().getComponent<CompletionMonitor>();
+  if (!monitor) {
+    runtime().log().error("BoardCompleted on \"" + object().path() +
+                          "\": no completion monitor on that object, so no board to watch");
+    return;
+  }
+  startRoutine(watch());
+}
+
+// A routine is resumed after the frame's components have run, so a snap in this frame is seen
+// in this frame.
+Routine BoardCompleted::watch() {
+  const BoardId board = object().getComponent<CompletionMonitor>()->board();
+  while (remainingPieces(runtime(), board) != 0) co_await nextFrame();
+  invoke(onComplete, context());
+}
+
+}  // namespace pa::boards

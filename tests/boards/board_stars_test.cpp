@@ -1,0 +1,94 @@
+// A board's stars and best time on the shipped Mexico board: the stars follow the par of the
+// board's piece count, a better time replaces the stored best and says "New best!", a slower
+// one keeps it, and a damaged record reads as none.
+#include "boards/board_stars.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "boards/puzzle_piece.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui.h"
+#include "test_support.h"
+
+namespace pa::boards {
+namespace {
+
+TEST(BoardStarsRule, StarsFollowTheParOfThePieceCount) {
+  struct Case {
+    float seconds;
+    int pieces, stars;
+  };
+  // Four pieces: par 17 s.
+  for (Case c : {Case{1, 4, 3}, Case{17, 4, 3}, Case{17.1f, 4, 2}, Case{34, 4, 2},
+                 Case{34.1f, 4, 1}, Case{1000, 4, 1}, Case{100, 52, 3}}) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(starsFor(c.seconds, c.pieces), c.stars);
+  }
+  EXPECT_LT(parSeconds(4), parSeconds(52));
+}
+
+class ShippedBoardStars : public ::testing::Test {
+ protected:
+  ShippedBoardStars() {
+    RuntimeOptions o;
+    o.contentRoot = PA_SOURCE_DIR "/content";
+    o.randomSeed = 1;
+    rt_ = std::make_unique<Runtime>(test::gameRegistry(), o);
+  }
+  // Plays Mexico's first board (four pieces), finishing after about `seconds`.
+  void finishIn(float seconds) {
+    ASSERT_TRUE(rt_->loadSceneNow("Mexico"));
+    rt_->frame();
+    for (int i = 0; i < static_cast<int>(seconds * 60) - 2; ++i) rt_->frame();
+    for (PuzzlePiece* p : activePieces(rt_->world())) p->object().setPosition(p->homePosition());
+    for (int i = 0; i < 3; ++i) rt_->frame();
+    ASSERT_TRUE(find("Complete")->activeSelf());
+  }
+  GameObject* find(const std::string& path) { return rt_->world().findByPath(path); }
+  int goldStars() {
+    int n = 0;
+    for (int i = 1; i <= 3; ++i)
+      n += find("Complete/Stars/Star " + std::to_string(i))->getComponent<Image>()->color.r > 0.9f;
+    return n;
+  }
+  int stored(const char* key) { return rt_->settings().getInt(key, -1); }
+
+  std::unique_ptr<Runtime> rt_;
+};
+
+TEST_F(ShippedBoardStars, ABetterTimeIsKeptAndSaysNewBestASlowerOneIsNot) {
+  finishIn(30);  // par 17 s: two stars, and nothing to beat
+  EXPECT_EQ(goldStars(), 2);
+  EXPECT_FALSE(find("Complete/New best")->activeSelf());
+  EXPECT_EQ(stored("Mexico board 1 stars"), 2);
+  EXPECT_NEAR(stored("Mexico board 1 best time"), 300, 2);
+
+  finishIn(5);
+  EXPECT_EQ(goldStars(), 3);
+  EXPECT_TRUE(find("Complete/New best")->activeSelf());
+  EXPECT_EQ(stored("Mexico board 1 stars"), 3);
+  EXPECT_NEAR(stored("Mexico board 1 best time"), 50, 2);
+
+  finishIn(40);  // slower: its own stars on the panel, the best kept
+  EXPECT_EQ(goldStars(), 1);
+  EXPECT_FALSE(find("Complete/New best")->activeSelf());
+  EXPECT_EQ(stored("Mexico board 1 stars"), 3);
+  EXPECT_NEAR(stored("Mexico board 1 best time"), 50, 2);
+}
+
+TEST_F(ShippedBoardStars, ADamagedBestTimeReadsAsNoRecord) {
+  for (int damaged : {0, -5}) {
+    SCOPED_TRACE(damaged);
+    rt_->settings().setInt("Mexico board 1 best time", damaged);
+    finishIn(30);
+    EXPECT_FALSE(find("Complete/New best")->activeSelf());
+    EXPECT_NEAR(stored("Mexico board 1 best time"), 300, 2);
+    EXPECT_EQ(stored("Mexico board 1 stars"), 2);
+  }
+}
+
+}  // namespace
+}  // namespace pa::boards
