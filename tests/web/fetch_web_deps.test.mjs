@@ -18,8 +18,12 @@ function sourceLine(files) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "apt-"));
   fs.mkdirSync(path.join(dir, "sources.list.d"));
   for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text.replaceAll("SUITE", suite));
-  const run = spawnSync(script, ["--source-line"], {env: {...process.env, PA_APT_DIR: dir}, encoding: "utf8"});
-  return {status: run.status, out: run.stdout.trim(), err: run.stderr};
+  try {
+    const run = spawnSync(script, ["--source-line"], {env: {...process.env, PA_APT_DIR: dir}, encoding: "utf8"});
+    return {status: run.status, out: run.stdout.trim(), err: run.stderr};
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
 }
 
 test("the archive of the machine's suite is found in its apt setup", async (t) => {
