@@ -4,14 +4,18 @@
 # the machine's load is read before and after. Prints the stage times that scripts/test reports,
 # then one Markdown row for docs/benchmarks.md. A benchmark, not a test: scripts/test does not
 # run it. The packages must be installed already (scripts/setup), as on a developer's machine.
-# Usage: bench/test_run.sh [CPUS] [LOG]     (default CPUS 0,1: two cores; LOG in the clone's
-#                                            parent folder)
+# Usage: bench/test_run.sh [CPUS] [LOG] [COMMIT]
+#   CPUS    the processors to pin to (default 0,1: two cores)
+#   LOG     where the run's output goes (default: beside the clone, in a temporary folder)
+#   COMMIT  another commit to run (default: the checkout's HEAD); one from before the stages
+#           timed themselves gives the whole run's time only
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cpus=${1:-0,1}
 work=$(mktemp -d)
 log=${2:-$work/test.log}
 git clone -q "$root" "$work/clone"
+[ -z "${3:-}" ] || git -C "$work/clone" checkout -q "$3"
 commit=$(git -C "$work/clone" log -1 --format=%h)
 cores=$(taskset -c "$cpus" nproc)
 load_before=$(cut -d' ' -f1 /proc/loadavg)
