@@ -142,8 +142,7 @@ Json addQuizTeaching(Json scene, const fs::path& content) {
   place(named(over["children"], "Result"), {0.5, 0.5, 0, 145, 600, 40});
   putChild(
       over,
-      object("Missed",
-             Json::array({text("", design::kSmall, design::kInk, {0.5, 0.5, 0, -10, 600, 250})})),
+      object("Missed", Json::array({text("", 24, design::kInk, {0.5, 0.5, 0, -10, 600, 250})})),
       "Result");
   place(named(over["children"], "Retry"), {0.5, 0.5, -150, -225, 280, 90});
   putChild(over, button("Try again", "Try again", {0.5, 0.5, 150, -225, 280, 90},
