@@ -33,9 +33,16 @@ class TeachingQuiz : public ::testing::Test {
  protected:
   TeachingQuiz() {
     registerGame(registry_);
+    start(FrameOrder::Forward);
+  }
+  // A fresh game with the quiz scene loaded; components run their frames in `order`.
+  void start(FrameOrder order) {
     RuntimeOptions o;
     o.contentRoot = PA_SOURCE_DIR "/content";
     o.randomSeed = 11;
+    o.frameOrder = order;
+    driver_.reset();
+    rt_.reset();
     rt_ = std::make_unique<Runtime>(registry_, o);
     driver_ = std::make_unique<driver::HeadlessDriver>(*rt_, out_);
     EXPECT_TRUE(rt_->loadSceneNow("GameScene"));
@@ -118,39 +125,41 @@ TEST_F(TeachingQuiz, AWrongAnswerShowsTheRightOneUnderTheQuestionUntilTheNextQue
   EXPECT_EQ(text("Canvas/Game/Answer"), "");
 }
 
-// How a game ends decides the notice; the list holds exactly the questions answered wrongly.
+// How a game ends decides the notice; the list holds exactly the questions answered wrongly,
+// whichever way round the components run in a frame.
 TEST_F(TeachingQuiz, TheGameOverSaysTimesUpOnATimeOutAndListsTheQuestionsMissed) {
   struct Case {
     const char* name;
     int misses;
     bool byTime;
   };
-  for (const Case c :
-       {Case{"three wrong answers", 3, false}, Case{"one wrong, then the time", 1, true},
-        Case{"a right answer, then the time", 0, true}}) {
-    SCOPED_TRACE(c.name);
-    rt_->loadScene("GameScene");
-    run("frames 2");
-    pick(kCapitals);
-    std::vector<Question> missed;
-    for (int i = 0; i < c.misses; ++i) {
-      missed.push_back(question());
-      missOne();
+  for (const FrameOrder order : {FrameOrder::Forward, FrameOrder::Backward, FrameOrder::Shuffled})
+    for (const Case c :
+         {Case{"three wrong answers", 3, false}, Case{"one wrong, then the time", 1, true},
+          Case{"a right answer, then the time", 0, true}}) {
+      SCOPED_TRACE(std::string(c.name) + ", frame order " +
+                   std::to_string(static_cast<int>(order)));
+      start(order);
+      pick(kCapitals);
+      std::vector<Question> missed;
+      for (int i = 0; i < c.misses; ++i) {
+        missed.push_back(question());
+        missOne();
+      }
+      if (c.byTime) {
+        answer(question().correctAns);  // a right answer is not listed
+        run("seconds 61");
+      }
+      ASSERT_TRUE(shown("Canvas/Over"));
+      EXPECT_EQ(shown("Canvas/Over/Time Up"), c.byTime);
+      if (c.byTime) {
+        EXPECT_EQ(text("Canvas/Over/Time Up"), "Time's up!");
+      }
+      std::string list = missed.empty() ? "No question missed." : "Missed:";
+      for (const Question& q : missed)
+        list += "\n" + q.questionInfo + "\nThe answer: " + q.correctAns;
+      EXPECT_EQ(text("Canvas/Over/Missed"), list);
     }
-    if (c.byTime) {
-      answer(question().correctAns);  // a right answer is not listed
-      run("seconds 61");
-    }
-    ASSERT_TRUE(shown("Canvas/Over"));
-    EXPECT_EQ(shown("Canvas/Over/Time Up"), c.byTime);
-    if (c.byTime) {
-      EXPECT_EQ(text("Canvas/Over/Time Up"), "Time's up!");
-    }
-    std::string list = missed.empty() ? "No question missed." : "Missed:";
-    for (const Question& q : missed)
-      list += "\n" + q.questionInfo + "\nThe answer: " + q.correctAns;
-    EXPECT_EQ(text("Canvas/Over/Missed"), list);
-  }
 }
 
 TEST_F(TeachingQuiz, TryAgainPlaysTheSameCategoryAfreshAndRetryStillLeadsToTheMenu) {
