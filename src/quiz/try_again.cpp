@@ -1,6 +1,7 @@
 #include "quiz/try_again.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
@@ -10,9 +11,12 @@
 namespace pa::quiz {
 
 namespace {
-// Outlives the scene load: the category index to start in the next quiz scene, or -1.
+// Outlives the scene load: the category index to start, or -1, and the scene loads done when it
+// was asked for. Only the very next scene built takes it: one loaded instead (the menu, through
+// the back key while the quiz reads its files) drops it.
 struct PendingReplay {
   int category = -1;
+  std::uint64_t loadsBefore = 0;
 };
 }  // namespace
 
@@ -22,7 +26,7 @@ void TryAgain::tryAgain() {
   const auto& list = manager->QuizData();
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i] == manager->Category()) {
-      runtime().classState<PendingReplay>().category = static_cast<int>(i);
+      runtime().classState<PendingReplay>() = {static_cast<int>(i), runtime().sceneLoadCount()};
       runtime().loadScene(runtime().activeSceneBuildIndex());
       return;
     }
@@ -31,9 +35,9 @@ void TryAgain::tryAgain() {
 void TryAgain::onFrame() {
   // Only the first frame: the category buttons are made when the quiz screen starts.
   endFrameWork();
-  int& pending = runtime().classState<PendingReplay>().category;
-  const int index = pending;
-  pending = -1;
+  PendingReplay& pending = runtime().classState<PendingReplay>();
+  const int index = runtime().sceneLoadCount() == pending.loadsBefore + 1 ? pending.category : -1;
+  pending.category = -1;
   const QuizManager* manager = runtime().world().resolve(quizManager);
   GameObject* holder = runtime().world().resolve(categoryHolder);
   if (index < 0 || !manager || !holder) return;

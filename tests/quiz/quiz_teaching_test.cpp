@@ -187,6 +187,21 @@ TEST_F(TeachingQuiz, TryAgainPlaysTheSameCategoryAfreshAndRetryStillLeadsToTheMe
   EXPECT_FALSE(shown("Canvas/Game"));
 }
 
+// Another scene loaded before the quiz's (the back key while it reads its files) drops the
+// replay: the next visit to the quiz opens on its categories.
+TEST_F(TeachingQuiz, TryAgainOvertakenByAnotherSceneIsForgotten) {
+  pick(kFlags);
+  for (int i = 0; i < 3; ++i) missOne();
+  run("click \"Canvas/Over/Try again\"");
+  rt_->loadScene("Menu");
+  run("frames 2");
+  EXPECT_EQ(run("query scene").back()["name"], "Menu");
+  rt_->loadScene("GameScene");
+  run("frames 3");
+  EXPECT_TRUE(shown("Canvas/Menu"));
+  EXPECT_FALSE(shown("Canvas/Game"));
+}
+
 TEST_F(TeachingQuiz, ACapitalsQuestionShowsItsCountrysOutlineOutsideTheMediaHolder) {
   pick(kCapitals);
   for (int i = 0; i < 3; ++i) {
