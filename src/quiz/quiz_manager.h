@@ -49,6 +49,10 @@ class QuizManager : public pa::Component {
   // The running or last game's score and right answers.
   std::int32_t Score() const { return gameScore; }
   std::int32_t CorrectAnswers() const { return correctAnswerCount; }
+  // Lives and time left in the running or last game, and its category (null before the first).
+  std::int32_t LivesRemaining() const { return lifesRemaining; }
+  float TimeLeft() const { return currentTime; }
+  const Asset<QuizDataScriptable>& Category() const { return dataScriptable; }
 
   // The countdown.
   void onFrame() override;

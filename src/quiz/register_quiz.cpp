@@ -5,9 +5,12 @@
 #include "platform/scene/registry.h"
 #include "platform/ui/ui.h"
 #include "quiz/category_btn_script.h"
+#include "quiz/question_outline.h"
+#include "quiz/quiz_coach.h"
 #include "quiz/quiz_extras.h"
 #include "quiz/quiz_game_ui.h"
 #include "quiz/quiz_manager.h"
+#include "quiz/try_again.h"
 
 namespace pa::quiz {
 
@@ -44,6 +47,9 @@ void registerQuiz(Registry& registry) {
       .field("scoreText", &CategoryBtnScript::scoreText)
       .field("btn", &CategoryBtnScript::btn);
   registerQuizExtras(registry);
+  registerQuizCoach(registry);
+  registerTryAgain(registry);
+  registerQuestionOutline(registry);
 }
 
 }  // namespace pa::quiz

@@ -19,6 +19,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/ui_layout_check.h"
+#include "quiz/question.h"
+#include "quiz/quiz_game_ui.h"
 
 namespace pa::driver {
 namespace {
@@ -98,10 +100,38 @@ TEST_F(Screens, MenuLevelSelectBusRideAndGoodbyeFitEveryScreen) {
   check("Goodbye", "frames 3");
 }
 
+// Answers `n` questions of the running quiz wrongly; after the last one the right answer's line
+// is on screen (or, after the third, the game over with its list of the questions missed).
+void missAnswers(Runtime& rt, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (i > 0)
+      for (int f = 0; f < 30; ++f) rt.frame();  // the pause before the next question
+    const quiz::Question* q =
+        rt.world().findByPath("Quiz")->getComponent<quiz::QuizGameUI>()->ShownQuestion();
+    ASSERT_NE(q, nullptr);
+    for (const std::string& o : q->options)
+      if (o != q->correctAns) {
+        rt.queueClick(rt.world().findByPath("Canvas/Game/Options/" + o)->ref());
+        break;
+      }
+    rt.frame();
+  }
+}
+
 TEST_F(Screens, TheQuizFitsEveryScreenInItsMenuItsGameAndItsEnd) {
   check("GameScene", "frames 3");
   check("GameScene", "frames 3\nclick Canvas/Menu/Holder/CategoryButton\nframes 3");
   check("GameScene", "frames 3\nclick Canvas/Menu/Holder/CategoryButton\nseconds 61");
+  // A wrong answer's right answer under the question; "Time's up!" and the game over's list of
+  // the questions missed, the longest it gets.
+  const std::string capitals = "frames 3\nclick Canvas/Menu/Holder/CategoryButton\nframes 1";
+  check("GameScene", capitals, {}, [](Runtime& rt) { missAnswers(rt, 1); });
+  check("GameScene", capitals, {}, [](Runtime& rt) {
+    missAnswers(rt, 2);
+    for (int f = 0; f < 61 * 60; ++f) rt.frame();
+    ASSERT_TRUE(rt.world().findByPath("Canvas/Over/Time Up")->activeInHierarchy());
+  });
+  check("GameScene", capitals, {}, [](Runtime& rt) { missAnswers(rt, 3); });
   // A spoken question, with its speaker and replay button.
   check("GameScene", "frames 3", {}, [](Runtime& rt) {
     rt.queueClick(rt.world().findByPath("Canvas/Menu/Holder")->child(3)->ref());

@@ -1,6 +1,8 @@
 // The quiz in the browser, by taps: the menu's Quiz button, the Capitals category, then the
-// right answer (the score goes up and the next question comes) and a wrong one (a life is lost).
-// Which option is right is read from the category file the site serves.
+// right answer (the score goes up and the next question comes) and a wrong one (a life is lost,
+// the right answer shows under the question); the game over lists the questions missed, and
+// Try again plays Capitals once more. Which option is right is read from the category file the
+// site serves.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -68,5 +70,36 @@ describe("a quiz question answered by tapping", () => {
     });
     assert.notDeepEqual(before, [1, 0, 0, 1], "the life was not red before");
     assert.equal(await text(page, "Canvas/Game/Score"), "Score:50", "a wrong answer scores nothing");
+  });
+
+  test("a wrong answer tells the right one; the game over lists it and Try again plays on", async () => {
+    // The last test's wrong answer is told until its next question comes.
+    await web.waitInPage(page, "the next question", () =>
+      window.puzzleAtlas.query('query object "Canvas/Game/Answer"').text === "");
+    const missed = [];
+    let last = "";
+    while (missed.length < 2) {  // the third life is left from the test before
+      const info = await web.waitInPage(page, "a new question", (before) => {
+        const a = window.puzzleAtlas.query('query object "Canvas/Game/Info"');
+        return a.activeInHierarchy && a.text && a.text !== before ? a.text : null;
+      }, last);
+      last = info;
+      const q = questions.get(info);
+      await web.tap(page, `Canvas/Game/Options/${q.options.find((o) => o !== q.correctAns)}`);
+      // Shown for the pause before the next question: looked for in every frame.
+      await web.waitInPage(page, "the right answer under the question", (t) =>
+        window.puzzleAtlas.query('query object "Canvas/Game/Answer"').text === t, `The answer: ${q.correctAns}`);
+      missed.push(q);
+    }
+    await web.waitInPage(page, "the game-over panel", () => window.puzzleAtlas.locate("Canvas/Over")?.active);
+    const list = await text(page, "Canvas/Over/Missed");
+    for (const q of missed) assert.ok(list.includes(`${q.questionInfo}\nThe answer: ${q.correctAns}`), list);
+    assert.equal((await web.locate(page, "Canvas/Over/Time Up")).active, false, "no time-out");
+
+    await web.tap(page, "Canvas/Over/Try again");
+    await web.waitInPage(page, "a fresh game of the same category", () =>
+      window.puzzleAtlas.locate("Canvas/Game")?.active && !window.puzzleAtlas.locate("Canvas/Over")?.active);
+    await shownQuestion();  // one of Capitals
+    assert.equal(await text(page, "Canvas/Game/Score"), "Score:0");
   });
 });

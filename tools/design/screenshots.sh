@@ -2,8 +2,10 @@
 # Takes the README's window screenshots into docs/screenshots/ (1280x720, the game's own
 # --screenshot mode on a virtual display): the menu, the level select, a board under way, a
 # finished board with its confetti in the air, a quiz question and the quiz's game over; then
-# the same screens at the other window sizes, a held piece's name and a snap's flash.
-# The phone ones come from tools/design/phone_screenshots.mjs (see its header).
+# the same screens at the other window sizes, a held piece's name and a snap's flash, and the
+# quiz's right answer after a wrong one and its game over after a time-out.
+# The phone ones come from tools/design/phone_screenshots.mjs and, for the quiz's teaching,
+# tools/design/quiz_phone_screenshots.mjs (see their headers).
 # Usage: tools/design/screenshots.sh [PROGRAM]   (default: build/debug/src/puzzle-atlas)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -69,3 +71,27 @@ shot board_held_piece_label "MCITY 1" "down world $px $py" "move world 0 1" "mov
   "frames 2"
 mapfile -t three < <(home 1 3)
 shot board_snap_highlight "MCITY 1" "${three[@]}" "frames 2"
+# The quiz teaches: a wrong answer to a capitals question, its right answer under it and the
+# country's outline beside it; then two more wrong answers and the time running out on the
+# third question, for "Time's up!" and the list of the questions missed. Each wrong option is
+# found from the question that a run of the script so far shows (the seed repeats the draw).
+wrong_option() {  # DRIVER LINES...: a wrong option of the question shown after them
+  printf '%s\n' "frames 30" "$@" 'query object Canvas/Game/Info' >"$work/probe.driver"
+  "$program" --headless --scene GameScene --seed 7 --data-dir "$work/data-probe" \
+    --script "$work/probe.driver" 2>/dev/null | tail -1 |
+    /usr/bin/python3 -c 'import json, sys
+info = json.load(sys.stdin)["text"]
+doc = json.load(open(sys.argv[1]))
+q = next(q for q in doc["questions"] if q["questionInfo"] == info)
+print(next(o for o in q["options"] if o != q["correctAns"]))' "$root/content/quiz/categories/capitals.json"
+}
+quiz=('click "Canvas/Menu/Holder/CategoryButton"' "frames 30")
+miss1="click \"Canvas/Game/Options/$(wrong_option "${quiz[@]}")\""
+shot quiz_answer GameScene "${quiz[@]}" "$miss1" "frames 6"
+miss2="click \"Canvas/Game/Options/$(wrong_option "${quiz[@]}" "$miss1" "seconds 0.5")\""
+shot quiz_missed_time_up GameScene "${quiz[@]}" "$miss1" "seconds 0.5" "$miss2" "seconds 62"
+for size in 844x390 390x844; do
+  SIZE=$size shot "window_quiz_answer_$size" GameScene "${quiz[@]}" "$miss1" "frames 6"
+  SIZE=$size shot "window_quiz_missed_time_up_$size" GameScene "${quiz[@]}" "$miss1" \
+    "seconds 0.5" "$miss2" "seconds 62"
+done

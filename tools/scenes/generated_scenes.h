@@ -35,6 +35,8 @@ Json mexicoCityScene();
 // The hand-made quiz scene and its category button template, given the design's looks.
 Json restyleQuizScene(Json scene);
 Json restyleCategoryButton(Json tmpl);
+// What the quiz scene adds so that it teaches (quiz_teaching.cpp); before restyleQuizScene.
+Json addQuizTeaching(Json scene, const std::filesystem::path& content);
 // The build list; board scene files are read from the boards tool's list, and the samples
 // (scenes/samples.json) go at the end.
 Json buildList(const Json& boardScenes, const Json& samples);

@@ -1,8 +1,8 @@
 // make_scenes: writes the level select, the main menu and its globe, "MexicoCity1" and the
 // build list into the content folder. The board scenes come from the boards tool, which also
-// lists them in boards/board_scenes.json; "GameScene" (the quiz) is laid out by hand and given
-// the design's looks here; the samples listed in scenes/samples.json go at the end of the
-// build list.
+// lists them in boards/board_scenes.json; "GameScene" (the quiz) is laid out by hand, given
+// what it adds to teach and the design's looks here; the samples listed in scenes/samples.json go
+// at the end of the build list.
 //
 //   make_scenes [--content DIR]
 #include <cstdio>
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
       const scenes::Json doc = scenes::Json::parse(in);
       in.close();
       write(content / file, std::string(file).find("game_scene") != std::string::npos
-                                ? scenes::restyleQuizScene(doc)
+                                ? scenes::restyleQuizScene(scenes::addQuizTeaching(doc, content))
                                 : scenes::restyleCategoryButton(doc));
     }
   } catch (const std::exception& e) {
