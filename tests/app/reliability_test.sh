@@ -72,6 +72,31 @@ for nested in scene-children-nested-20000.json scene-position-nested-100000.json
   expect "$nested" 2 'scenes/menu.json: arrays and objects nest deeper than 100 levels' -- \
     headless --content "$dir" --frames 3
 done
+# Chains of templates, each naming the next: one line for a chain too long, and a broken end
+# found after one reading of each file.
+chain() {
+  local dir=$work/chain-$RANDOM$RANDOM
+  cp -rs "$source_dir/content" "$dir"
+  python3 "$fixtures/make_template_chain.py" "$dir" "$@"
+  echo "$dir"
+}
+expect "10000 chained templates" 2 \
+  'scenes/menu.json: templates name templates more than 16 deep: templates/chain/t0.json' -- \
+  headless --content "$(chain 10000 good)" --frames 3
+expect "16 chained templates, the last broken" 2 \
+  'templates/chain/t15.json: object \\"T15\\": unknown key \\"unknownKey\\"' -- \
+  headless --content "$(chain 16 bad)" --frames 3
+expect "20 chained templates, the last broken" 2 'more than 16 deep' -- \
+  headless --content "$(chain 20 bad)" --frames 3
+
+# A folder where a content file should be.
+for file in scenes/menu.json quiz/media/spoken_names/mx.ogg; do
+  dir=$(content_with)
+  rm -f "$dir/$file"
+  mkdir "$dir/$file"
+  expect "folder as $file" 2 "$file.*is a directory" -- \
+    headless --content "$dir" --scene "$([ "$file" = scenes/menu.json ] && echo Menu || echo GameScene)" --frames 3
+done
 for ogg in "$fixtures"/ogg-*.ogg; do
   dir=$(content_with quiz/media/spoken_names/mx.ogg "$ogg")
   expect "$(basename "$ogg")" 2 'quiz/media/spoken_names/mx.ogg: not a valid Ogg Vorbis stream' -- \
@@ -161,6 +186,39 @@ expect "full disk" 0 'changes will not be kept' -- \
 out=$(bash -c 'ulimit -f 0; trap "" XFSZ; exec "$@"' - "$program" --headless --script "$query" \
   --frames 0 --data-dir "$ro" 2>&1)
 echo "$out" | grep -q '"value":100' || fail "full disk: stored progress not read: $out"
+
+# Two copies over a data folder whose lock file cannot be opened for writing (a folder, a link to
+# nowhere, a file the player may not write): they still meet on one lock, and the first copy's
+# 100 / 50 stays.
+for kind in folder dangling unwritable; do
+  d=$work/lock-$kind
+  mkdir -p "$d"
+  run=("$program")
+  case $kind in
+    folder) mkdir "$d/settings.db.lock" ;;
+    dangling) ln -s "$work/missing/x.lock" "$d/settings.db.lock" ;;
+    unwritable)
+      : >"$d/settings.db.lock"
+      if [ "$(id -u)" -eq 0 ]; then
+        # Both copies run as another user; the lock file stays the superuser's.
+        chown 65534:65534 "$d"
+        chmod 644 "$d/settings.db.lock"
+        run=("${as_reader[@]}")
+      else
+        chmod 444 "$d/settings.db.lock"
+      fi
+      ;;
+  esac
+  "${run[@]}" --headless --autoplay --seed 1 --data-dir "$d" >"$work/lock-a.out" 2>&1 &
+  first=$!
+  for _ in $(seq 100); do [ -e "$d/settings.db" ] && break; sleep 0.1; done
+  expect "second copy, lock file $kind" 0 'in use by another running copy' -- \
+    "${run[@]}" --headless --autoplay --seed 1 --data-dir "$d"
+  wait "$first" || fail "lock file $kind: first copy exited $?"
+  out=$("${run[@]}" --headless --script "$query" --frames 0 --data-dir "$d" 2>&1)
+  echo "$out" | grep -q '"value":100' || fail "lock file $kind: LevelCleared is not 100: $out"
+  echo "$out" | grep -q '"value":50' || fail "lock file $kind: LevelClearedCount is not 50: $out"
+done
 
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]
