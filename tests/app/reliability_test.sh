@@ -72,6 +72,16 @@ for nested in scene-children-nested-20000.json scene-position-nested-100000.json
   expect "$nested" 2 'scenes/menu.json: arrays and objects nest deeper than 100 levels' -- \
     headless --content "$dir" --frames 3
 done
+for diff in diff-depth-55-objects.json diff-depth-55-objects-escaped.json; do
+  dir=$(content_with scenes/menu.json "$fixtures/$diff")
+  expect "$diff" 2 'scenes/menu.json: arrays and objects nest deeper than 100 levels' -- \
+    headless --content "$dir" --frames 3
+done
+dir=$(content_with scenes/menu.json "$fixtures/diff-int-double-rounding.json")
+printf 'query object A\n' >"$work/object.driver"
+expect "integer read as a float" 0 '"path":"A","position":\[1.8014400656965632e\+16,' -- \
+  headless --content "$dir" --script "$work/object.driver" --frames 0
+
 # Chains of templates, each naming the next: one line for a chain too long, and a broken end
 # found after one reading of each file.
 chain() {

@@ -1,7 +1,6 @@
 #include "platform/scene/content_loader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 
@@ -36,10 +35,11 @@ struct Where {
 
 float number(const json& v, const Where& w, const char* what) {
   if (!v.is_number()) w.fail(std::string("expected ") + what + ", got " + quoteJson(v));
-  const double d = v.get<double>();
-  if (!(std::abs(d) <= std::numeric_limits<float>::max()))
-    w.fail(std::string("expected ") + what + ", got " + quoteJson(v) + ", too large");
-  return static_cast<float>(d);
+  const std::optional<float> f = v.is_number_unsigned()  ? contentFloat(v.get<std::uint64_t>())
+                                 : v.is_number_integer() ? contentFloat(v.get<std::int64_t>())
+                                                         : contentFloat(v.get<double>());
+  if (!f) w.fail(std::string("expected ") + what + ", got " + quoteJson(v) + ", too large");
+  return *f;
 }
 
 std::vector<float> numbers(const json& v, std::size_t minCount, std::size_t maxCount,
