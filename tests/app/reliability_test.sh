@@ -198,8 +198,9 @@ out=$(bash -c 'ulimit -f 0; trap "" XFSZ; exec "$@"' - "$program" --headless --s
 echo "$out" | grep -q '"value":100' || fail "full disk: stored progress not read: $out"
 
 # Two copies over a data folder whose lock file cannot be opened for writing (a folder, a link to
-# nowhere, a file the player may not write): they still meet on one lock, and the first copy's
-# 100 / 50 stays.
+# nowhere, a file the player may not write) still meet on one lock: while one copy runs, a
+# second one that plays the whole chain stores nothing.
+printf 'frames 100000000\n' >"$work/hold.driver"
 for kind in folder dangling unwritable; do
   d=$work/lock-$kind
   mkdir -p "$d"
@@ -213,21 +214,27 @@ for kind in folder dangling unwritable; do
         # Both copies run as another user; the lock file stays the superuser's.
         chown 65534:65534 "$d"
         chmod 644 "$d/settings.db.lock"
+        chmod a+r "$work/hold.driver"
         run=("${as_reader[@]}")
       else
         chmod 444 "$d/settings.db.lock"
       fi
       ;;
   esac
-  "${run[@]}" --headless --autoplay --seed 1 --data-dir "$d" >"$work/lock-a.out" 2>&1 &
-  first=$!
-  for _ in $(seq 100); do [ -e "$d/settings.db" ] && break; sleep 0.1; done
+  "${run[@]}" --headless --script "$work/hold.driver" --data-dir "$d" >/dev/null 2>&1 &
+  holder=$!
+  # Until it holds its lock (a copy that asked would take it itself if it came first).
+  for _ in $(seq 100); do
+    grep -Eq "FLOCK +ADVISORY +WRITE +$holder " /proc/locks && break
+    sleep 0.1
+  done
   expect "second copy, lock file $kind" 0 'in use by another running copy' -- \
     "${run[@]}" --headless --autoplay --seed 1 --data-dir "$d"
-  wait "$first" || fail "lock file $kind: first copy exited $?"
+  kill "$holder"
+  wait "$holder" 2>/dev/null
   out=$("${run[@]}" --headless --script "$query" --frames 0 --data-dir "$d" 2>&1)
-  echo "$out" | grep -q '"value":100' || fail "lock file $kind: LevelCleared is not 100: $out"
-  echo "$out" | grep -q '"value":50' || fail "lock file $kind: LevelClearedCount is not 50: $out"
+  echo "$out" | grep -q '"key":"LevelCleared","present":false' ||
+    fail "lock file $kind: the second copy stored its progress: $out"
 done
 
 echo "$passed passed, $failures failed"
