@@ -81,6 +81,7 @@ struct WebGame {
   bool startLoaded = false;               // the start scene was loaded in an earlier frame
   std::string labelledScene;              // the scene the canvas's text alternative names
   std::vector<std::string> storeReports;  // the settings store's, until the log is there
+  pa::BrowserSettingsStore* store = nullptr;  // owned by the runtime
 };
 
 void makeRenderer(WebGame& g) {
@@ -98,6 +99,7 @@ bool firstDrawWaits(WebGame& g) {
 
 void frame(void* arg) {
   WebGame& g = *static_cast<WebGame*>(arg);
+  g.store->noticeWriter();
   pa::Runtime& rt = *g.runtime;
   g.canvas->refit();
   g.canvas->pollHistory();
@@ -164,6 +166,7 @@ int main() {
     else
       game->storeReports.push_back(line);
   });
+  g.store = store.get();
   pa::RuntimeOptions ro;
   ro.contentRoot = kContentRoot;
   ro.screenSize = g.canvas->view().areaSize;

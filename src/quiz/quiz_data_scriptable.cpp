@@ -65,7 +65,12 @@ Asset<T> media(ContentLoader& content, const json& q, const char* key, const Pla
     std::error_code ec;
     exists = std::filesystem::is_regular_file(path, ec);
   }
-  if (!exists) at.fail(std::string("\"") + key + "\": no such file \"" + name + "\"");
+  if (!exists) {
+    std::error_code ec;
+    at.fail(std::string("\"") + key + "\": " +
+            (std::filesystem::is_directory(path, ec) ? "\"" + name + "\" is a directory"
+                                                     : "no such file \"" + name + "\""));
+  }
   try {
     return content.loadAsset<T>(name);
   } catch (const ContentError& e) {

@@ -72,6 +72,41 @@ for nested in scene-children-nested-20000.json scene-position-nested-100000.json
   expect "$nested" 2 'scenes/menu.json: arrays and objects nest deeper than 100 levels' -- \
     headless --content "$dir" --frames 3
 done
+for diff in diff-depth-55-objects.json diff-depth-55-objects-escaped.json; do
+  dir=$(content_with scenes/menu.json "$fixtures/$diff")
+  expect "$diff" 2 'scenes/menu.json: arrays and objects nest deeper than 100 levels' -- \
+    headless --content "$dir" --frames 3
+done
+dir=$(content_with scenes/menu.json "$fixtures/diff-int-double-rounding.json")
+printf 'query object A\n' >"$work/object.driver"
+expect "integer read as a float" 0 '"path":"A","position":\[1.8014400656965632e\+16,' -- \
+  headless --content "$dir" --script "$work/object.driver" --frames 0
+
+# Chains of templates, each naming the next: one line for a chain too long, and a broken end
+# found after one reading of each file.
+chain() {
+  local dir=$work/chain-$RANDOM$RANDOM
+  cp -rs "$source_dir/content" "$dir"
+  python3 "$fixtures/make_template_chain.py" "$dir" "$@"
+  echo "$dir"
+}
+expect "10000 chained templates" 2 \
+  'scenes/menu.json: templates name templates more than 16 deep: templates/chain/t0.json' -- \
+  headless --content "$(chain 10000 good)" --frames 3
+expect "16 chained templates, the last broken" 2 \
+  'templates/chain/t15.json: object \\"T15\\": unknown key \\"unknownKey\\"' -- \
+  headless --content "$(chain 16 bad)" --frames 3
+expect "20 chained templates, the last broken" 2 'more than 16 deep' -- \
+  headless --content "$(chain 20 bad)" --frames 3
+
+# A folder where a content file should be.
+for file in scenes/menu.json quiz/media/spoken_names/mx.ogg; do
+  dir=$(content_with)
+  rm -f "$dir/$file"
+  mkdir "$dir/$file"
+  expect "folder as $file" 2 "$file.*is a directory" -- \
+    headless --content "$dir" --scene "$([ "$file" = scenes/menu.json ] && echo Menu || echo GameScene)" --frames 3
+done
 for ogg in "$fixtures"/ogg-*.ogg; do
   dir=$(content_with quiz/media/spoken_names/mx.ogg "$ogg")
   expect "$(basename "$ogg")" 2 'quiz/media/spoken_names/mx.ogg: not a valid Ogg Vorbis stream' -- \
@@ -163,6 +198,46 @@ expect "full disk" 0 'changes will not be kept' -- \
 out=$(bash -c 'ulimit -f 0; trap "" XFSZ; exec "$@"' - "$program" --headless --script "$query" \
   --frames 0 --data-dir "$ro" 2>&1)
 echo "$out" | grep -q '"value":100' || fail "full disk: stored progress not read: $out"
+
+# Two copies over a data folder whose lock file cannot be opened for writing (a folder, a link to
+# nowhere, a file the player may not write) still meet on one lock: while one copy runs, a
+# second one that plays the whole chain stores nothing.
+printf 'frames 100000000\n' >"$work/hold.driver"
+for kind in folder dangling unwritable; do
+  d=$work/lock-$kind
+  mkdir -p "$d"
+  run=("$program")
+  case $kind in
+    folder) mkdir "$d/settings.db.lock" ;;
+    dangling) ln -s "$work/missing/x.lock" "$d/settings.db.lock" ;;
+    unwritable)
+      : >"$d/settings.db.lock"
+      if [ "$(id -u)" -eq 0 ]; then
+        # Both copies run as another user; the lock file stays the superuser's.
+        chown 65534:65534 "$d"
+        chmod 644 "$d/settings.db.lock"
+        chmod a+r "$work/hold.driver"
+        run=("${as_reader[@]}")
+      else
+        chmod 444 "$d/settings.db.lock"
+      fi
+      ;;
+  esac
+  "${run[@]}" --headless --script "$work/hold.driver" --data-dir "$d" >/dev/null 2>&1 &
+  holder=$!
+  # Until it holds its lock (a copy that asked would take it itself if it came first).
+  for _ in $(seq 100); do
+    grep -Eq "FLOCK +ADVISORY +WRITE +$holder " /proc/locks && break
+    sleep 0.1
+  done
+  expect "second copy, lock file $kind" 0 'in use by another running copy' -- \
+    "${run[@]}" --headless --autoplay --seed 1 --data-dir "$d"
+  kill "$holder"
+  wait "$holder" 2>/dev/null
+  out=$("${run[@]}" --headless --script "$query" --frames 0 --data-dir "$d" 2>&1)
+  echo "$out" | grep -q '"key":"LevelCleared","present":false' ||
+    fail "lock file $kind: the second copy stored its progress: $out"
+done
 
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -106,3 +106,42 @@ describe("a connection that saves data", () => {
     }, newForLevels, 30000);
   });
 });
+
+// Storage too small for the offline copy (chromium's devtools set the quota; the other engine
+// has no such switch): offlineReady is refused, said once in the log and on screen, and the
+// game plays on.
+describe("storage too small for offline play", {skip: web.firefox && "needs chromium's devtools"}, () => {
+  let browser;
+  let server;
+  before(async () => {
+    server = await startServer(web.siteDir());
+    browser = await web.launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+  });
+
+  test("a quota of 200 kB: offline play says once that it is not ready", async () => {
+    const context = await web.newPhoneContext(browser);
+    const page = web.watchPage(await context.newPage());
+    const devtools = await context.newCDPSession(page);
+    await devtools.send("Storage.overrideQuotaForOrigin",
+                        {origin: new URL(server.url).origin, quotaSize: 200 * 1024});
+    await web.openGame(page, {url: server.url});
+    const why = await page.evaluate((ms) => Promise.race([
+      window.puzzleAtlas.offlineReady.then(() => "resolved", (e) => String(e.message || e)),
+      new Promise((resolve) => setTimeout(() => resolve("not settled"), ms)),
+    ]), 60000);
+    assert.match(why, /could not be kept|quota|storage/i, why);
+    const said = page.problems.filter((p) => p.startsWith("offline play is not ready"));
+    assert.equal(said.length, 1, page.problems.join("\n"));
+    const shown = await page.evaluate(() => {
+      const status = document.getElementById("status");
+      return status.hidden ? "" : status.textContent;
+    });
+    assert.match(shown, /^Offline play is not ready/);
+    await web.tap(page, "Play");
+    await web.waitForScene(page, "Levels");
+  });
+});

@@ -34,10 +34,16 @@ describe("the screen and the fingers", () => {
     await web.waitInPage(page, "the context to be lost",
                          () => document.getElementById("canvas").getContext("webgl").isContextLost());
     await web.frames(page, 3);
+    const notice = () => page.evaluate(() => {
+      const status = document.getElementById("status");
+      return status.hidden ? "" : status.textContent;
+    });
+    assert.match(await notice(), /picture is lost/, "a black canvas is explained");
     await page.evaluate(() => window.loseContext.restoreContext());
     await web.waitInPage(page, "the context to come back",
                          () => !document.getElementById("canvas").getContext("webgl").isContextLost());
     await web.frames(page, 5);
+    assert.equal(await notice(), "", "the notice goes with the picture's return");
     assert.ok(shown.equals(await page.screenshot({clip})), "the Play button looks as it did before");
     assert.deepEqual(page.problems, [], "the page reported no errors");
   });

@@ -46,15 +46,14 @@ describe("the browser's storage gone wrong", () => {
   });
 
   test("a storage that refuses writes is reported once, and the game goes on", async () => {
-    const context = await web.newPhoneContext(browser);
-    await context.addInitScript(() => {
+    const page = web.watchPage(await (await web.newPhoneContext(browser)).newPage());
+    await web.beforeEveryLoad(page, () => {
       const setItem = Storage.prototype.setItem;
       Storage.prototype.setItem = function (key, value) {
         if (String(key).startsWith("puzzle-atlas/")) throw new DOMException("full", "QuotaExceededError");
         return setItem.call(this, key, value);
       };
     });
-    const page = web.watchPage(await context.newPage());
     await web.openGame(page);
     await web.tap(page, "Play");
     await web.waitForScene(page, "Levels");
@@ -79,6 +78,8 @@ describe("the browser's storage gone wrong", () => {
       localStorage.setItem("puzzle-atlas/LevelIsUnlocked", "5");
     });
     await web.waitInPage(stale, "the other tab's write", () => localStorage.getItem("puzzle-atlas/LevelClearedCount") === "3");
+    // Shown again: a hidden page runs no frames (firefox hides the tab behind the other).
+    await stale.bringToFront();
     await web.tap(stale, "Play");
     await web.waitForScene(stale, "Levels");
     await web.frames(stale, 3);

@@ -1,11 +1,19 @@
 #include "platform/core/whole_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 namespace pa {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t slack) {
+  // A folder opens as a stream here, and its "size" would be taken for the length to read.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    errno = EISDIR;
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   in.seekg(0, std::ios::end);
@@ -25,6 +33,17 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path, std:
   std::string bytes = std::move(s).str();
   bytes.reserve(bytes.size() + slack);
   return bytes;
+}
+
+std::string notAFile(const std::filesystem::path& path, const std::string& kind) {
+  std::error_code ec;
+  const bool folder = std::filesystem::is_directory(path, ec);
+  return (folder ? std::string("it is a directory") : "no such " + kind + " file") + " (" +
+         path.string() + ")";
+}
+
+std::string readFailure(int err) {
+  return err == EISDIR ? "it is a directory" : std::strerror(err);
 }
 
 }  // namespace pa

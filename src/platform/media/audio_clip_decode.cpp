@@ -15,6 +15,7 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include "platform/core/whole_file.h"
 #include "platform/media/audio.h"
 #include "platform/scene/content_loader.h"
 
@@ -279,7 +280,7 @@ Asset<AudioClip> AudioClip::load(ContentLoader& content, const std::string& file
                        "\"; use .ogg (Ogg Vorbis) or .wav");
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec))
-    throw ContentError(file + ": no such sound file (" + path.string() + ")");
+    throw ContentError(file + ": " + notAFile(path, "sound"));
 #ifdef __EMSCRIPTEN__
   // The browser's only thread would decode sound at start-up that no one can hear before the
   // first tap: the samples wait until a voice first plays the clip.

@@ -21,8 +21,10 @@ std::string readFile(const std::filesystem::path& path, const std::string& name)
     throw ContentError(name + ": the image file is " + std::to_string(size) +
                        " bytes; sprites may be at most " + std::to_string(kMaxImageFileBytes));
   std::optional<std::string> bytes = readWholeFile(path);
-  if (!bytes)
-    throw ContentError(name + ": cannot read " + path.string() + " (" + std::strerror(errno) + ")");
+  if (!bytes) {
+    const std::string why = readFailure(errno);
+    throw ContentError(name + ": cannot read " + path.string() + " (" + why + ")");
+  }
   return std::move(*bytes);
 }
 

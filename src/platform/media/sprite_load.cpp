@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <stb/stb_image.h>
+#include "platform/core/whole_file.h"
 #include "platform/media/png_image.h"
 #include "platform/media/sprite.h"
 #include "platform/scene/content_loader.h"
@@ -14,7 +15,7 @@ Asset<Sprite> Sprite::load(ContentLoader& content, const std::string& file) {
   const std::filesystem::path path = content.resolve(file, file);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec))
-    throw ContentError(file + ": no such image file (" + path.string() + ")");
+    throw ContentError(file + ": " + notAFile(path, "image"));
   const ImageSize size = readPngSize(path, file);
 
   auto sprite = std::make_shared<Sprite>();

@@ -9,6 +9,7 @@
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
 
+#include "platform/core/whole_file.h"
 #include "platform/media/video.h"
 #include "platform/scene/content_loader.h"
 
@@ -70,8 +71,7 @@ class VideoClipReader {
 
   Asset<VideoClip> read() {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path_, ec))
-      fail("no such video file (" + path_.string() + ")");
+    if (!std::filesystem::is_regular_file(path_, ec)) fail(notAFile(path_, "video"));
     in_.open(path_, std::ios::binary);
     if (!in_) fail("cannot read " + path_.string());
 

@@ -1,5 +1,8 @@
 #include "platform/scene/content_json.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/scene/content_loader.h"
 
 namespace pa {
@@ -37,6 +40,19 @@ nlohmann::json parseContentJson(const std::string& text, const std::string& file
   } catch (const nlohmann::json::exception& e) {
     throw ContentError(file + ": not valid JSON: " + e.what());
   }
+}
+
+std::optional<float> contentFloat(std::int64_t value) {
+  return static_cast<float>(value);
+}
+
+std::optional<float> contentFloat(std::uint64_t value) {
+  return static_cast<float>(value);
+}
+
+std::optional<float> contentFloat(double value) {
+  if (!(std::abs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(value);
 }
 
 std::string quoteJson(const nlohmann::json& value, std::size_t maxChars) {

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +26,13 @@ nlohmann::json parseContentJson(const std::string& text, const std::string& file
 // The deepest nesting of arrays and objects in JSON text (strings are skipped); stops counting
 // once past `limit` and returns limit + 1.
 int jsonNestingDepth(const std::string& text, int limit);
+
+// A number of a content file as the 32-bit float a field holds, the same from either scene reader:
+// an integer is rounded once from its exact value (by way of a double it could round twice), a
+// fraction from the double it was read as. Nothing when it is too large for a float.
+std::optional<float> contentFloat(std::int64_t value);
+std::optional<float> contentFloat(std::uint64_t value);
+std::optional<float> contentFloat(double value);
 
 // A value as JSON text for a message, cut to about `maxChars` characters.
 std::string quoteJson(const nlohmann::json& value, std::size_t maxChars = 60);

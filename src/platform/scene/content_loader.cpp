@@ -1,6 +1,6 @@
 #include "platform/scene/content_loader.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -35,10 +35,11 @@ struct Where {
 
 float number(const json& v, const Where& w, const char* what) {
   if (!v.is_number()) w.fail(std::string("expected ") + what + ", got " + quoteJson(v));
-  const double d = v.get<double>();
-  if (!(std::abs(d) <= std::numeric_limits<float>::max()))
-    w.fail(std::string("expected ") + what + ", got " + quoteJson(v) + ", too large");
-  return static_cast<float>(d);
+  const std::optional<float> f = v.is_number_unsigned()  ? contentFloat(v.get<std::uint64_t>())
+                                 : v.is_number_integer() ? contentFloat(v.get<std::int64_t>())
+                                                         : contentFloat(v.get<double>());
+  if (!f) w.fail(std::string("expected ") + what + ", got " + quoteJson(v) + ", too large");
+  return *f;
 }
 
 std::vector<float> numbers(const json& v, std::size_t minCount, std::size_t maxCount,
@@ -242,12 +243,37 @@ std::string ContentLoader::readText(const std::string& file, const std::string& 
   const auto path = resolve(file, context);
   // Room after the text lets the quick reading parse it where it lies.
   std::optional<std::string> text = readWholeFile(path, kTextPadding);
-  if (!text) throw ContentError(context + ": cannot read \"" + file + "\" (" + path.string() + ")");
+  if (!text) {
+    const std::string why = readFailure(errno);
+    throw ContentError(context + ": cannot read \"" + file + "\": " + why + " (" + path.string() +
+                       ")");
+  }
   return std::move(*text);
 }
 
+namespace {
+
+// Adds `file` to the files being read for as long as it is read.
+class Reading {
+ public:
+  Reading(std::vector<std::string>& files, const std::string& file) : files_(files) {
+    files_.push_back(file);
+  }
+  ~Reading() { files_.pop_back(); }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+ private:
+  std::vector<std::string>& files_;
+};
+
+}  // namespace
+
 std::shared_ptr<const ObjectTree> ContentLoader::loadScene(const std::string& file) {
   if (auto it = scenes_.find(file); it != scenes_.end()) return it->second;
+  // A template that failed may have been mended since the last load.
+  if (reading_.empty()) failedTemplates_.clear();
+  Reading reading(reading_, file);
   auto tree = std::make_shared<const ObjectTree>(parseTree(readText(file, file), file));
   scenes_.emplace(file, tree);
   return tree;
@@ -255,22 +281,46 @@ std::shared_ptr<const ObjectTree> ContentLoader::loadScene(const std::string& fi
 
 TemplateRef ContentLoader::loadTemplate(const std::string& file) {
   if (auto it = templates_.find(file); it != templates_.end()) return it->second;
-  if (!templatesInProgress_.insert(file).second)
+  if (auto it = failedTemplates_.find(file); it != failedTemplates_.end())
+    std::rethrow_exception(it->second);
+  if (std::find(reading_.begin(), reading_.end(), file) != reading_.end())
     throw ContentError(file + ": template refers to itself through its fields");
   try {
-    ObjectTree tree = parseTree(readText(file, file), file);
-    templatesInProgress_.erase(file);
-    if (tree.roots.size() != 1)
-      throw ContentError(file + ": a template must have exactly one root object, it has " +
-                         std::to_string(tree.roots.size()));
-    auto t = std::make_shared<ObjectTemplate>();
-    t->tree = std::move(tree);
-    templates_.emplace(file, t);
-    return t;
-  } catch (...) {
-    templatesInProgress_.erase(file);
+    return readTemplate(file);
+  } catch (const ContentError&) {
+    failedTemplates_.emplace(file, std::current_exception());
     throw;
   }
+}
+
+TemplateRef ContentLoader::readTemplate(const std::string& file) {
+  if (reading_.size() > static_cast<std::size_t>(kMaxTemplateChain)) failChainTooDeep(file);
+  Reading reading(reading_, file);
+  ObjectTree tree = parseTree(readText(file, file), file);
+  if (tree.roots.size() != 1)
+    throw ContentError(file + ": a template must have exactly one root object, it has " +
+                       std::to_string(tree.roots.size()));
+  auto t = std::make_shared<ObjectTemplate>();
+  t->tree = std::move(tree);
+  templates_.emplace(file, t);
+  return t;
+}
+
+void ContentLoader::failChainTooDeep(const std::string& file) const {
+  std::vector<std::string> chain(reading_.begin() + 1, reading_.end());
+  chain.push_back(file);
+  // The first templates and the last say where the chain starts and where it was cut.
+  std::string names;
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    if (i == 3 && chain.size() > 7) {
+      names += " -> ... (" + std::to_string(chain.size() - 6) + " more)";
+      i = chain.size() - 4;
+      continue;
+    }
+    names += (i ? " -> " : "") + chain[i];
+  }
+  throw TemplateChainError(reading_.front() + ": templates name templates more than " +
+                           std::to_string(kMaxTemplateChain) + " deep: " + names);
 }
 
 ObjectTree ContentLoader::parseTree(const std::string& textIn, const std::string& file) {
@@ -386,6 +436,8 @@ ObjectTree ContentLoader::parseJson(const json& doc, const std::string& file) {
               const std::string& name = text(value, w, "a template file name");
               try {
                 v = loadTemplate(name);
+              } catch (const TemplateChainError&) {
+                throw;
               } catch (const ContentError& e) {
                 w.fail(std::string("template \"") + name + "\" failed: " + e.what());
               }

@@ -2,17 +2,20 @@
 //
 // Every fault in a file is a ContentError whose message names the file, the object path, the
 // component and the field, so that a designer can find it. Nothing is built from a file that
-// failed its check. Template files are read once and shared.
+// failed its check. Template files are read once and shared; one that failed is not read again
+// while the same scene loads, so a chain of templates costs one reading of each. Templates may
+// name templates at most kMaxTemplateChain deep below the file that starts the chain.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -27,6 +30,17 @@ class ContentError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A chain of templates, each naming the next, longer than kMaxTemplateChain. Its one line names
+// the chain already, so it is passed on as it is rather than prefixed by every file of it.
+class TemplateChainError : public ContentError {
+ public:
+  using ContentError::ContentError;
+};
+
+// How many templates one chain may hold: the game's own name none from another, and each file
+// of a chain holds the stack while the next is read.
+inline constexpr int kMaxTemplateChain = 16;
 
 class ContentLoader {
  public:
@@ -65,11 +79,16 @@ class ContentLoader {
   // Loads an asset field's file; `where` is the check's position, for the message.
   std::shared_ptr<const void> asset(const FieldInfo& f, const nlohmann::json& value,
                                     const void* where);
+  TemplateRef readTemplate(const std::string& file);
+  [[noreturn]] void failChainTooDeep(const std::string& file) const;
 
   const Registry& registry_;
   std::filesystem::path root_;
   std::map<std::string, std::shared_ptr<const ObjectTemplate>> templates_;
-  std::set<std::string> templatesInProgress_;
+  // What the templates that failed threw; forgotten when the next scene load starts.
+  std::map<std::string, std::exception_ptr> failedTemplates_;
+  // The files being read, from the one that started the reading to the innermost template.
+  std::vector<std::string> reading_;
   std::map<std::string, std::shared_ptr<const ObjectTree>> scenes_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> assets_;
 };

@@ -5,13 +5,13 @@
 #include <simdjson.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "platform/scene/content_json.h"
 #include "platform/scene/content_loader.h"
 #include "platform/scene/registry.h"
 
@@ -26,9 +26,6 @@ struct GiveUp {};
 [[noreturn]] void giveUp() {
   throw GiveUp{};
 }
-
-// Deeper trees than this are left to the full check, which has its own limit.
-constexpr int kMaxDepth = 64;
 
 using Fields = std::vector<std::pair<std::string_view, element>>;
 
@@ -63,20 +60,23 @@ std::string_view text(element e) {
 }
 
 float number(element e) {
+  std::optional<float> f;
   switch (e.type()) {
     case element_type::INT64:
-      return static_cast<float>(std::int64_t(e));
+      f = contentFloat(std::int64_t(e));
+      break;
     case element_type::UINT64:
-      return static_cast<float>(std::uint64_t(e));
-    case element_type::DOUBLE: {
-      // Too large for a float: the full check names the field.
-      const double d = double(e);
-      if (!(std::abs(d) <= std::numeric_limits<float>::max())) giveUp();
-      return static_cast<float>(d);
-    }
+      f = contentFloat(std::uint64_t(e));
+      break;
+    case element_type::DOUBLE:
+      f = contentFloat(double(e));
+      break;
     default:
-      giveUp();
+      break;
   }
+  // Too large for a float: the full check names the field.
+  if (!f) giveUp();
+  return *f;
 }
 
 std::vector<float> numbers(element e, std::size_t minCount, std::size_t maxCount) {
@@ -120,10 +120,8 @@ struct Builder {
   std::vector<std::optional<simdjson::dom::array>> componentJson;
   std::map<std::string, int, std::less<>> byPath;  // -2 marks a path of several objects
   std::map<std::string, int, std::less<>> byId;
-  int depth = 0;
 
   int add(element obj, const std::string& parentPath) {
-    if (++depth > kMaxDepth) giveUp();
     const Fields fields = fieldsOf(obj);
     const element* nameValue = member(fields, "name");
     if (!nameValue) giveUp();
@@ -169,7 +167,6 @@ struct Builder {
       const int child = add(c, path);
       tree.objects[index].children.push_back(child);
     }
-    --depth;
     return index;
   }
 
@@ -336,6 +333,8 @@ std::optional<ObjectTree> readTreeQuickly(ContentLoader& loader, const Registry&
                                           const std::string& text, const std::string& file) {
   // Escapes are left to the full check, which is strict about lone surrogates.
   if (text.find("\\u") != std::string::npos) return std::nullopt;
+  // Nesting is refused where the full check refuses it, by the same count.
+  if (jsonNestingDepth(text, kMaxContentDepth) > kMaxContentDepth) return std::nullopt;
   // A parser of its own: a template named in this file is read while these elements are still
   // in use. Its buffers go with the call, so a large file leaves no memory behind.
   simdjson::dom::parser parser;
@@ -343,7 +342,7 @@ std::optional<ObjectTree> readTreeQuickly(ContentLoader& loader, const Registry&
   // Text with room after it (as the content loader reads files) is parsed where it lies.
   if (parser.parse(text).get(doc)) return std::nullopt;
   try {
-    Builder b{loader, registry, {}, {}, {}, {}, 0};
+    Builder b{loader, registry, {}, {}, {}, {}};
     b.tree.file = file;
     b.read(doc);
     return std::move(b.tree);

@@ -322,17 +322,33 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const fs::path& f
   return store;
 }
 
-// False only when another process holds the lock. A folder where the lock file cannot be made
-// (read-only, full) cannot be written by anyone, so there is nothing to guard.
-bool SqliteSettingsStore::lockFolder() {
+// The lock is taken on "<file>.lock". Where that cannot be opened for writing (it is a folder,
+// a file of another user, a link to nowhere, or the folder is read-only) it is taken on the lock
+// file opened for reading, or else on the data folder itself: every copy makes the same choice
+// from the same folder, so they still meet on one lock. A lock that cannot be taken at all never
+// counts as free.
+SqliteSettingsStore::FolderLock SqliteSettingsStore::lockFolder(std::string& problem) {
   const std::string lockFile = file_.string() + ".lock";
+  const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
   lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (lockFd_ < 0) return true;
-  if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
-  const bool held = errno == EWOULDBLOCK;
+  if (lockFd_ < 0) {
+    problem = lockFile + ": " + std::strerror(errno);
+    lockFd_ = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (lockFd_ < 0) {
+    lockFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lockFd_ < 0) {
+      problem += "; " + folder.string() + ": " + std::strerror(errno);
+      return FolderLock::Unavailable;
+    }
+  }
+  if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return FolderLock::Taken;
+  const int err = errno;
   close(lockFd_);
   lockFd_ = -1;
-  return !held;
+  if (err == EWOULDBLOCK) return FolderLock::HeldElsewhere;
+  problem = std::string("locking failed: ") + std::strerror(err);
+  return FolderLock::Unavailable;
 }
 
 void SqliteSettingsStore::attach() {
@@ -362,9 +378,16 @@ void SqliteSettingsStore::attach() {
     for (const auto& [key, value] : opened.values) cache_.setInt(key, value);
     tell("Settings file " + name + " " + why + kReadButNotKept);
   };
-  if (!lockFolder()) {
-    readOnly("is in use by another running copy of the game");
-    return;
+  std::string lockProblem;
+  switch (lockFolder(lockProblem)) {
+    case FolderLock::Taken:
+      break;
+    case FolderLock::HeldElsewhere:
+      readOnly("is in use by another running copy of the game");
+      return;
+    case FolderLock::Unavailable:
+      readOnly("cannot be guarded against another running copy of the game (" + lockProblem + ")");
+      return;
   }
 
   OpenResult opened = openDatabase(file_);

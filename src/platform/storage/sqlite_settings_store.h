@@ -3,9 +3,10 @@
 // Reads are served from a copy loaded at open; every write is committed to disk before setInt
 // returns, so it survives the game being killed at any moment. A file that cannot be trusted (not
 // a database, corrupted, a table of another layout) is moved aside and replaced by an empty store.
-// One running game owns the file: the store holds an exclusive lock on "<file>.lock", and a second
-// copy of the game reads the stored values but keeps its own changes in memory, so that it never
-// writes over the first one's progress from its older copy of them. A file that can be read but
+// One running game owns the file: the store holds an exclusive lock on "<file>.lock" (or, where
+// that cannot be opened, on the folder), and a second copy of the game reads the stored values but
+// keeps its own changes in memory, so that it never writes over the first one's progress from its
+// older copy of them; so does a copy that cannot take the lock at all. A file that can be read but
 // not written (a read-only or full disk) is read the same way. When the disk cannot be used at all
 // the store keeps working in memory so the game runs on. Problems are told to the report callback
 // as one readable line each; nothing here throws.
@@ -53,7 +54,10 @@ class SqliteSettingsStore final : public SettingsStore {
  private:
   SqliteSettingsStore(std::filesystem::path file, Report report);
   void attach();
-  bool lockFolder();
+  enum class FolderLock { Taken, HeldElsewhere, Unavailable };
+  // Takes the lock that keeps a second copy of the game from writing; `problem` says what could
+  // not be used on the way.
+  FolderLock lockFolder(std::string& problem);
   // Commits the writes (with every earlier unsaved one) in one transaction.
   void write(std::initializer_list<SettingWrite> writes);
   bool commit(const std::vector<SettingWrite>& writes);

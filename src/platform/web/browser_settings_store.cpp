@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kPrefix = "puzzle-atlas/";
 constexpr const char* kJournal = "puzzle-atlas-journal";
+constexpr const char* kWriterLock = "puzzle-atlas-store";
 
 // The bodies below are JavaScript, which the C++ formatter would break.
 // clang-format off
@@ -36,25 +37,61 @@ EM_JS(char*, pa_storage_read_all, (const char* prefix), {
   return mem;
 });
 
-// Writes one value; false when the storage refused it.
-EM_JS(int, pa_storage_write, (const char* key, int value), {
-  try {
-    window.localStorage.setItem(UTF8ToString(key), String(value));
-    return 1;
-  } catch (e) {
-    return 0;
+// Asks for the lock that makes this tab the one that writes the game's storage, held for as long
+// as the page lives. The browser answers a moment later; writes made before then wait for the
+// answer, and are made if the lock is this tab's. Module.paStoreWriter: 0 while not known, 1
+// this tab, 2 another tab, 3 no lock can be had here (no Web Locks, or the request failed).
+EM_JS(void, pa_storage_claim, (const char* name), {
+  Module.paStoreWriter = 0;
+  Module.paStoreWaiting = [];
+  const decide = (writer) => {
+    Module.paStoreWriter = writer;
+    const waiting = Module.paStoreWaiting;
+    Module.paStoreWaiting = [];
+    if (writer === 1) for (const write of waiting) write();
+  };
+  if (!navigator.locks) {
+    decide(3);
+    return;
   }
+  navigator.locks.request(UTF8ToString(name), {ifAvailable: true}, (lock) => {
+    decide(lock ? 1 : 2);
+    return lock ? new Promise(() => {}) : undefined;
+  }).catch(() => decide(3));
 });
 
+EM_JS(int, pa_storage_writer, (), { return Module.paStoreWriter; });
+
+// Whether a write made once the lock's answer came was refused.
+EM_JS(int, pa_storage_refused_later, (), { return Module.paStoreRefusedLater ? 1 : 0; });
+
 // Stores [key, value] pairs (a JSON array, in order) as one journal item, then each pair, then
-// drops the journal; false when the storage refused a write.
+// drops the journal; false when the storage refused a write. One pair is written without the
+// journal. Made later while the lock's answer is awaited, and not at all in a tab that does not
+// write.
 EM_JS(int, pa_storage_write_all, (const char* journal, const char* pairs), {
-  try {
+  const text = UTF8ToString(pairs);
+  const name = UTF8ToString(journal);
+  const write = () => {
     const storage = window.localStorage;
-    const text = UTF8ToString(pairs);
-    storage.setItem(UTF8ToString(journal), text);
-    for (const pair of JSON.parse(text)) storage.setItem(pair[0], String(pair[1]));
-    storage.removeItem(UTF8ToString(journal));
+    const all = JSON.parse(text);
+    if (all.length > 1) storage.setItem(name, text);
+    for (const pair of all) storage.setItem(pair[0], String(pair[1]));
+    if (all.length > 1) storage.removeItem(name);
+  };
+  if (Module.paStoreWriter === 0) {
+    Module.paStoreWaiting.push(() => {
+      try {
+        write();
+      } catch (e) {
+        Module.paStoreRefusedLater = true;
+      }
+    });
+    return 1;
+  }
+  if (Module.paStoreWriter !== 1) return 1;
+  try {
+    write();
     return 1;
   } catch (e) {
     return 0;
@@ -97,6 +134,7 @@ EM_JS(void, pa_storage_ask_persistent, (), {
 std::unique_ptr<BrowserSettingsStore> BrowserSettingsStore::open(Report report) {
   std::unique_ptr<BrowserSettingsStore> store(new BrowserSettingsStore(std::move(report)));
   pa_storage_ask_persistent();
+  pa_storage_claim(kWriterLock);
   pa_storage_finish_journal(kJournal);
   pa_storage_watch(kPrefix, kJournal);
   store->changesSeen_ = pa_storage_changes();
@@ -131,12 +169,26 @@ bool BrowserSettingsStore::readAll(const Report& report) const {
   return true;
 }
 
+void BrowserSettingsStore::noticeWriter() const {
+  if (pa_storage_refused_later()) refused();
+  if (writerTold_) return;
+  const int writer = pa_storage_writer();
+  if (writer < 2) return;
+  writerTold_ = true;
+  report_(writer == 2 ? "settings: the game is open in another tab, which keeps the progress; "
+                        "changes in this tab are kept for this visit only"
+                      : "settings: this tab cannot take the lock that keeps other tabs of the game "
+                        "from writing; progress is kept for this visit only");
+}
+
 void BrowserSettingsStore::catchUp() const {
+  noticeWriter();
   const int changes = pa_storage_changes();
   if (changes == changesSeen_) return;
   changesSeen_ = changes;
-  // A store whose writes were refused holds progress that only it has; it keeps its own.
-  if (writeFailed_) return;
+  // A store whose writes were refused, or that does not write, holds progress that only it has;
+  // it keeps its own.
+  if (writeFailed_ || writerTold_) return;
   // Another tab of the game wrote: its progress is read in, so that this tab's next write
   // builds on it instead of putting back what this tab saw when it opened.
   pa_storage_finish_journal(kJournal);
@@ -155,12 +207,11 @@ std::int32_t BrowserSettingsStore::getInt(std::string_view key, std::int32_t def
 }
 
 void BrowserSettingsStore::setInt(std::string_view key, std::int32_t value) {
-  values_.insert_or_assign(std::string(key), value);
-  const std::string stored = kPrefix + std::string(key);
-  if (!pa_storage_write(stored.c_str(), value)) refused();
+  setInts({{key, value}});
 }
 
 void BrowserSettingsStore::setInts(std::initializer_list<SettingWrite> writes) {
+  noticeWriter();
   nlohmann::json pairs = nlohmann::json::array();
   for (const SettingWrite& w : writes) {
     values_.insert_or_assign(std::string(w.key), w.value);
@@ -169,7 +220,7 @@ void BrowserSettingsStore::setInts(std::initializer_list<SettingWrite> writes) {
   if (!pa_storage_write_all(kJournal, pairs.dump().c_str())) refused();
 }
 
-void BrowserSettingsStore::refused() {
+void BrowserSettingsStore::refused() const {
   if (writeFailed_) return;
   writeFailed_ = true;
   report_(

@@ -7,6 +7,10 @@
 // A stored value that is not a 32-bit integer is reported and left out, and storage that refuses a
 // write (full, or turned off by the browser) is reported once while the game goes on with the value
 // in memory.
+// One tab of the game writes: it holds a Web Lock for as long as it is open. Another tab opened
+// meanwhile reads the stored values but keeps its own changes in memory, so that it never writes
+// its older progress over the first tab's; so does a tab that cannot take the lock at all. Each
+// says so in one line.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +35,14 @@ class BrowserSettingsStore final : public SettingsStore {
   // the next open finishes when the page was closed half-way through the pairs.
   void setInts(std::initializer_list<SettingWrite> writes) override;
 
+  // Says once that this tab does not write, as soon as the answer to its lock request says so;
+  // the page calls it every frame.
+  void noticeWriter() const;
+
  private:
   explicit BrowserSettingsStore(Report report) : report_(std::move(report)) {}
 
-  void refused();
+  void refused() const;
   // Reads every stored pair into values_; false when the storage cannot be read.
   bool readAll(const Report& report) const;
   // Reads the pairs again when another tab of the game changed them since the last look.
@@ -44,7 +52,8 @@ class BrowserSettingsStore final : public SettingsStore {
   // Kept up to date with other tabs' writes by the const reads (see catchUp).
   mutable std::map<std::string, std::int32_t, std::less<>> values_;
   mutable int changesSeen_ = 0;
-  bool writeFailed_ = false;
+  mutable bool writeFailed_ = false;
+  mutable bool writerTold_ = false;
 };
 
 }  // namespace pa

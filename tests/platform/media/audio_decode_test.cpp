@@ -182,7 +182,7 @@ TEST_F(AudioDecode, BadSoundFilesAreContentErrorsNamingTheFile) {
   const Case cases[] = {
       {"missing.ogg", std::nullopt, "no such sound file"},
       {"missing.wav", std::nullopt, "no such sound file"},
-      {"folder.wav", std::nullopt, "no such sound file"},
+      {"folder.wav", std::nullopt, "folder.wav: it is a directory"},
       {"sound.mp3", wav, "unknown sound file extension \".mp3\""},
       {"noext", wav, "unknown sound file extension"},
       {"wave.ogg", wav, "not a valid Ogg Vorbis stream"},

@@ -68,7 +68,7 @@ TEST_F(Media, BadSpriteFilesAreNamedWithTheReason) {
   };
   const Case cases[] = {
       {"missing.png", std::nullopt, "no such image file"},
-      {"folder.png", std::nullopt, "no such image file"},
+      {"folder.png", std::nullopt, "folder.png: it is a directory"},
       {"empty.png", "", "not a PNG image"},
       {"notes.png", "a text file, not a picture\n", "not a PNG image"},
       {"cut.png", test::fixtureBytes("sprite.png").substr(0, 20), "not a readable PNG image"},
@@ -153,7 +153,7 @@ TEST_F(Media, BadVideoFilesAreNamedWithTheReason) {
   };
   const Case cases[] = {
       {"missing.ogv", std::nullopt, "no such video file"},
-      {"folder.ogv", std::nullopt, "no such video file"},
+      {"folder.ogv", std::nullopt, "folder.ogv: it is a directory"},
       {"empty.ogv", "", "not an Ogg file"},
       {"notes.ogv", "a text file, not a video\n", "not an Ogg file"},
       {"picture.ogv", test::fixtureBytes("sprite.png"), "not an Ogg file"},

@@ -65,6 +65,37 @@ TEST(DamagedContent, ASceneThatCannotBeReadIsOneErrorAndTheCurrentSceneStays) {
   }
 }
 
+// A folder where a scene, a template or an asset file should be: one line saying so.
+TEST(DamagedContent, ADirectoryWhereAContentFileShouldBeIsNamedAsOne) {
+  struct Case {
+    const char* folder;     // content-relative, made a directory
+    const char* component;  // a component naming it, or null for the scene file itself
+  };
+  const Case cases[] = {
+      {"scenes/scene1.json", nullptr},
+      {"templates/t.json",
+       R"({"type": "ItalypiecesScript1", "edgeParticles": "templates/t.json"})"},
+      {"sprites/s.png", R"({"type": "SpriteRenderer", "sprite": "sprites/s.png"})"},
+      {"sounds/s.ogg", R"({"type": "AudioSource", "clip": "sounds/s.ogg"})"},
+      {"videos/v.ogv", R"({"type": "VideoPlayer", "clip": "videos/v.ogv"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    test::TestGame game;
+    game.addScene("Good", {{"objects", {{{"name", "Camera"}}}}});
+    game.addSceneText("Bad", std::string(R"({"objects": [{"name": "A", "components": [)") +
+                                 (c.component ? c.component : "") + "]}]}");
+    std::filesystem::remove(game.contentDir() / c.folder);
+    std::filesystem::create_directories(game.contentDir() / c.folder);
+    Runtime& rt = game.runtime();
+    ASSERT_TRUE(rt.loadSceneNow("Good"));
+    EXPECT_FALSE(rt.loadSceneNow("Bad"));
+    EXPECT_TRUE(logHas(rt, "it is a directory (" + (game.contentDir() / c.folder).string() + ")"))
+        << (rt.log().lines().empty() ? "" : rt.log().lines().back().text);
+    EXPECT_EQ(rt.activeSceneName(), "Good");
+  }
+}
+
 TEST(DamagedContent, ObjectsNestedWithinTheLimitStillLoad) {
   test::TestGame game;
   game.addSceneText("Deep", nestedChildren(45));

@@ -10,62 +10,13 @@
 #include "platform/scene/fast_tree_reader.h"
 #include "platform/scene/registry.h"
 #include "test_support.h"
+#include "tree_difference.h"
 
 namespace pa {
 namespace {
 
-bool sameValue(const DescValue& a, const DescValue& b) {
-  if (a.index() != b.index()) return false;
-  return std::visit(
-      [&](const auto& x) {
-        using X = std::decay_t<decltype(x)>;
-        const X& y = std::get<X>(b);
-        auto sameRef = [](const DescRef& p, const DescRef& q) {
-          return p.object == q.object && p.slot == q.slot;
-        };
-        if constexpr (std::is_same_v<X, DescRef>) {
-          return sameRef(x, y);
-        } else if constexpr (std::is_same_v<X, std::vector<DescRef>>) {
-          return std::equal(x.begin(), x.end(), y.begin(), y.end(), sameRef);
-        } else if constexpr (std::is_same_v<X, DescEvent>) {
-          return std::equal(x.begin(), x.end(), y.begin(), y.end(), [&](auto& p, auto& q) {
-            return sameRef(p.target, q.target) && p.method == q.method && p.argument == q.argument;
-          });
-        } else {
-          return x == y;  // templates and assets come from the loader's caches: one pointer
-        }
-      },
-      a);
-}
-
 void expectSameTree(const ObjectTree& quick, const ObjectTree& full) {
-  EXPECT_EQ(quick.file, full.file);
-  EXPECT_EQ(quick.roots, full.roots);
-  ASSERT_EQ(quick.objects.size(), full.objects.size());
-  for (std::size_t i = 0; i < full.objects.size(); ++i) {
-    const ObjectDesc& q = quick.objects[i];
-    const ObjectDesc& f = full.objects[i];
-    SCOPED_TRACE(full.file + ": object " + f.name);
-    EXPECT_EQ(q.name, f.name);
-    EXPECT_EQ(q.tag, f.tag);
-    EXPECT_EQ(q.layer, f.layer);
-    EXPECT_EQ(q.active, f.active);
-    EXPECT_EQ(q.position, f.position);
-    EXPECT_EQ(q.rotation, f.rotation);
-    EXPECT_EQ(q.scale, f.scale);
-    EXPECT_EQ(q.children, f.children);
-    ASSERT_EQ(q.components.size(), f.components.size());
-    for (std::size_t c = 0; c < f.components.size(); ++c) {
-      EXPECT_EQ(q.components[c].cls, f.components[c].cls);
-      const auto& qf = q.components[c].fields;
-      const auto& ff = f.components[c].fields;
-      ASSERT_EQ(qf.size(), ff.size());
-      for (std::size_t k = 0; k < ff.size(); ++k) {
-        EXPECT_EQ(qf[k].first, ff[k].first);
-        EXPECT_TRUE(sameValue(qf[k].second, ff[k].second)) << "field " << ff[k].first->name;
-      }
-    }
-  }
+  EXPECT_EQ(test::treeDifference(quick, full), "") << full.file;
 }
 
 std::string readFile(const std::filesystem::path& p) {
@@ -149,6 +100,40 @@ TEST(QuickReading, EdgeFormsAgreeWithTheFullCheckOrAreLeftToIt) {
       }
     }
   }
+}
+
+std::string repro(const std::string& name) {
+  return test::fixtureBytes("reliability/" + name);
+}
+
+// Files the two readers once read differently: a tree deeper than the full check takes (read
+// quickly unless it held an escape), and an integer rounded twice on the way to a float.
+TEST(QuickReading, TheReadersAgreeOnFilesTheyOnceReadDifferently) {
+  test::TestGame game;
+  ContentLoader& loader = game.runtime().content();
+  for (const char* name : {"diff-depth-55-objects.json", "diff-depth-55-objects-escaped.json"}) {
+    SCOPED_TRACE(name);
+    const std::string text = repro(name);
+    EXPECT_FALSE(readTreeQuickly(loader, test::gameRegistry(), text, "menu.json"));
+    EXPECT_THROW(
+        {
+          try {
+            loader.parseTree(text, "menu.json");
+          } catch (const ContentError& e) {
+            EXPECT_STREQ(e.what(), "menu.json: arrays and objects nest deeper than 100 levels");
+            throw;
+          }
+        },
+        ContentError);
+  }
+  const std::string text = repro("diff-int-double-rounding.json");
+  const auto quick = readTreeQuickly(loader, test::gameRegistry(), text, "menu.json");
+  ASSERT_TRUE(quick);
+  const ObjectTree full = loader.checkTree(text, "menu.json");
+  expectSameTree(*quick, full);
+  // 2^54 + 2^30 + 1 is nearest to the float 2^54 + 2^31; through the double 2^54 + 2^30 it
+  // would end, a tie rounded to even, at 2^54.
+  EXPECT_EQ(full.objects.at(1).position.x, 18014400656965632.0f);
 }
 
 }  // namespace

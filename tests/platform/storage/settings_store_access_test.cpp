@@ -1,6 +1,6 @@
 // Whether stored settings are read, and whether writes reach the file, when the file is not the
 // store's alone: a table named in another case, a second running copy of the game, a read-only or
-// full disk, and writes that must be committed together.
+// full disk, a lock that cannot be opened or taken, and writes that must be committed together.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -70,6 +70,82 @@ TEST(SettingsStoreAccess, ASecondCopyReadsTheStoreButNeverWritesOverTheFirst) {
   EXPECT_TRUE(later->isPersistent()) << "the lock goes with the copy that held it";
   EXPECT_EQ(later->getInt("LevelCleared", 0), 50);
   EXPECT_EQ(reports.lines.size(), 1u);
+}
+
+// Whatever stands where the lock file should be, two copies still meet on one lock.
+TEST(SettingsStoreAccess, ALockFileThatCannotBeOpenedStillKeepsASecondCopyFromWriting) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& lock)> prepare;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+      {"a link to nowhere",
+       [](const fs::path& lock) { fs::create_symlink(lock.parent_path() / "gone" / "x", lock); }},
+      {"a file that may not be written",
+       [](const fs::path& lock) {
+         std::ofstream(lock).flush();
+         chmod(lock.c_str(), 0444);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const fs::path file = dir.path() / "settings.db";
+    c.prepare(file.string() + ".lock");
+    Reports reports;
+    auto first = SqliteSettingsStore::open(file, reports.sink());
+    EXPECT_TRUE(first->isPersistent());
+    EXPECT_TRUE(reports.lines.empty()) << reports.lines.front();
+    first->setInt("LevelCleared", 40);
+    {
+      auto second = SqliteSettingsStore::open(file, reports.sink());
+      EXPECT_FALSE(second->isPersistent());
+      ASSERT_EQ(reports.lines.size(), 1u);
+      EXPECT_NE(reports.lines[0].find("in use by another running copy"), std::string::npos)
+          << reports.lines[0];
+      second->setInt("LevelCleared", 2);
+    }
+    first.reset();
+    auto later = SqliteSettingsStore::open(file, reports.sink());
+    EXPECT_TRUE(later->isPersistent());
+    EXPECT_EQ(later->getInt("LevelCleared", 0), 40);
+  }
+}
+
+// Where neither the lock file nor the folder can be opened, the copy reads the stored progress
+// and keeps its changes in memory, as if another copy held the lock.
+TEST(SettingsStoreAccess, ALockThatCannotBeTakenAtAllMeansNoWrites) {
+  test::TempDir dir;
+  const fs::path file = dir.path() / "settings.db";
+  SqliteSettingsStore::open(file, nullptr)->setInt("LevelCleared", 30);
+  fs::remove(file.string() + ".lock");
+  fs::create_symlink(dir.path() / "gone" / "x", file.string() + ".lock");
+  // A folder that may be written and entered but not listed: nothing in it can be locked.
+  chmod(dir.path().c_str(), 0333);
+  chmod(file.c_str(), 0666);
+  pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    std::vector<std::string> lines;
+    auto store =
+        SqliteSettingsStore::open(file, [&](const std::string& line) { lines.push_back(line); });
+    if (store->isPersistent()) _exit(1);
+    if (store->getInt("LevelCleared", -1) != 30) _exit(2);
+    if (lines.size() != 1 ||
+        lines[0].find("cannot be guarded against another running copy") == std::string::npos ||
+        lines[0].find("changes will not be kept") == std::string::npos)
+      _exit(3);
+    store->setInt("LevelCleared", 3);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(dir.path().c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "1: the store writes, 2: progress not read, 3: not one line saying why";
+  EXPECT_EQ(SqliteSettingsStore::open(file, nullptr)->getInt("LevelCleared", 0), 30);
 }
 
 TEST(SettingsStoreAccess, WritesGivenTogetherAreCommittedTogetherOrNotAtAll) {

@@ -37,6 +37,16 @@
     status.hidden = false;
   }
 
+  // A lost WebGL context (the browser or the driver took it back) leaves the canvas black until
+  // it comes back, when the game draws everything again: meanwhile the player is told.
+  canvas.addEventListener("webglcontextlost", () => {
+    console.warn("the WebGL context was lost");
+    showStatus("The picture is lost for a moment; it will come back.");
+  });
+  canvas.addEventListener("webglcontextrestored", () => {
+    status.hidden = true;
+  });
+
   async function fetchOk(url) {
     let response;
     try {
@@ -218,8 +228,7 @@
       return;
     }
     try {
-      await navigator.serviceWorker.register("sw.js");
-      const worker = (await navigator.serviceWorker.ready).active;
+      const worker = await activeWorker(await navigator.serviceWorker.register("sw.js"));
       const visitedOnly = savesData();
       const files = (visitedOnly ? [...present].map((f) => f.replace(/\.ogv$/, ".webm")) : index.files)
         .map((f) => contentUrl + f);
@@ -237,9 +246,30 @@
         resolveOffline(answer.files);
       }
     } catch (e) {
-      console.error("offline play is not ready: " + (e.message || e));
+      const why = "offline play is not ready: " + (e.message || e);
+      console.error(why);
+      showStatus(why.charAt(0).toUpperCase() + why.slice(1), true);
+      hideTimer = setTimeout(() => (status.hidden = true), 8000);
       rejectOffline(e);
     }
+  }
+
+  // The registration's worker once it is active. A worker that fails to install (its files do
+  // not fit in the storage the browser grants) is dropped, and navigator.serviceWorker.ready
+  // would then wait for ever: its state says so instead.
+  function activeWorker(registration) {
+    if (registration.active) return Promise.resolve(registration.active);
+    const worker = registration.installing || registration.waiting;
+    if (!worker) return navigator.serviceWorker.ready.then((r) => r.active);
+    return new Promise((resolve, reject) => {
+      const check = () => {
+        if (worker.state === "activated") resolve(worker);
+        else if (worker.state === "redundant")
+          reject(new Error("the offline copy of the game could not be kept (the browser's storage may be full)"));
+      };
+      worker.addEventListener("statechange", check);
+      check();
+    });
   }
 
   function call(name, type, args) {
