@@ -102,10 +102,6 @@ TEST(QuickReading, EdgeFormsAgreeWithTheFullCheckOrAreLeftToIt) {
   }
 }
 
-std::string repro(const std::string& name) {
-  return test::fixtureBytes("reliability/" + name);
-}
-
 // Files the two readers once read differently: a tree deeper than the full check takes (read
 // quickly unless it held an escape), and an integer rounded twice on the way to a float.
 TEST(QuickReading, TheReadersAgreeOnFilesTheyOnceReadDifferently) {
@@ -113,7 +109,7 @@ TEST(QuickReading, TheReadersAgreeOnFilesTheyOnceReadDifferently) {
   ContentLoader& loader = game.runtime().content();
   for (const char* name : {"diff-depth-55-objects.json", "diff-depth-55-objects-escaped.json"}) {
     SCOPED_TRACE(name);
-    const std::string text = repro(name);
+    const std::string text = test::fixtureBytes(std::string("reliability/") + name);
     EXPECT_FALSE(readTreeQuickly(loader, test::gameRegistry(), text, "menu.json"));
     EXPECT_THROW(
         {
@@ -126,7 +122,7 @@ TEST(QuickReading, TheReadersAgreeOnFilesTheyOnceReadDifferently) {
         },
         ContentError);
   }
-  const std::string text = repro("diff-int-double-rounding.json");
+  const std::string text = test::fixtureBytes("reliability/diff-int-double-rounding.json");
   const auto quick = readTreeQuickly(loader, test::gameRegistry(), text, "menu.json");
   ASSERT_TRUE(quick);
   const ObjectTree full = loader.checkTree(text, "menu.json");
