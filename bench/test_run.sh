@@ -31,7 +31,8 @@ result=passed
 ((status == 0)) || result="FAILED (exit $status)"
 # commit | cores | wall | result | load before / after | stage times
 stage_times=$(sed -n '/^== stage times/,$p' "$log" | sed -n 's/^ *\([0-9]*\)s  \(.*\)$/\2 \1 s/p' |
-  grep -v '^in all' | paste -sd ';' | sed 's/;/; /g')
+  { grep -v '^in all' || true; } | paste -sd ';' | sed 's/;/; /g')
+[ -n "$stage_times" ] || stage_times="(this commit's scripts/test times no stages)"
 printf '| %s | %s (taskset -c %s) | %d min %02d s | %s | %s / %s | %s |\n' "$commit" "$cores" "$cpus" \
   $((wall / 60)) $((wall % 60)) "$result" "$load_before" "$load_after" "$stage_times"
 exit "$status"
