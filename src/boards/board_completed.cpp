@@ -14,13 +14,12 @@ void BoardCompleted::onStart() {
                           "\": no completion monitor on that object, so no board to watch");
     return;
   }
-  startRoutine(watch());
+  startRoutine(watch(monitor->board()));
 }
 
 // A routine is resumed after the frame's components have run, so a snap in this frame is seen
 // in this frame.
-Routine BoardCompleted::watch() {
-  const BoardId board = object().getComponent<CompletionMonitor>()->board();
+Routine BoardCompleted::watch(BoardId board) {
   while (remainingPieces(runtime(), board) != 0) co_await nextFrame();
   invoke(onComplete, context());
 }

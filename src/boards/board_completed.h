@@ -7,6 +7,7 @@
 // player's next click (recording the board's country as cleared) is bound here.
 #pragma once
 
+#include "boards/catalogue.h"
 #include "platform/core/routine.h"
 #include "platform/scene/bound_event.h"
 #include "platform/scene/component.h"
@@ -20,7 +21,7 @@ class BoardCompleted : public pa::Component {
   void onStart() override;
 
  private:
-  Routine watch();
+  Routine watch(BoardId board);
 };
 
 }  // namespace pa::boards

@@ -25,6 +25,9 @@ void QuestionOutline::onFrame() {
   World& world = runtime().world();
   const QuizGameUI* screen = world.resolve(quizGameUI);
   const Question* shown = screen ? screen->ShownQuestion() : nullptr;
+  if (followed_ && shown == lastShown_) return;
+  followed_ = true;
+  lastShown_ = shown;
   Asset<Sprite> picture;
   if (usable_ && shown)
     for (std::size_t i = 0; i < category->questions.size(); ++i)

@@ -35,6 +35,8 @@ class QuestionOutline : public pa::Component {
 
  private:
   bool usable_ = false;
+  bool followed_ = false;  // the picture was set for lastShown_
+  const Question* lastShown_ = nullptr;
 };
 
 void registerQuestionOutline(Registry& registry);

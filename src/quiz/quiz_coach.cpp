@@ -38,8 +38,11 @@ void QuizCoach::onFrame() {
   }
   lastQuestion_ = shown;
   lastLives_ = lives;
+  // The game over is told as its panel shows: the game, and so what it missed, is over then.
   const GameObject* over = screen->GameOverPanel();
-  if (over && over->activeInHierarchy() && manager->Category()) showGameOver(*manager);
+  const bool overShown = over && over->activeInHierarchy() && manager->Category();
+  if (overShown && !overShown_) showGameOver(*manager);
+  overShown_ = overShown;
 }
 
 void QuizCoach::showAnswer(const Question* q) {

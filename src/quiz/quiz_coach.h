@@ -46,6 +46,7 @@ class QuizCoach : public pa::Component {
   const Question* lastQuestion_ = nullptr;
   int lastLives_ = 0;
   const Question* telling_ = nullptr;  // the question whose answer the line shows
+  bool overShown_ = false;             // the game-over panel showed in the last frame
   std::vector<const Question*> missed_;
 };
 

@@ -170,10 +170,13 @@ bool BrowserSettingsStore::readAll(const Report& report) const {
 }
 
 void BrowserSettingsStore::noticeWriter() const {
-  if (pa_storage_refused_later()) refused();
-  if (writerTold_) return;
+  if (writerKnown_) return;
   const int writer = pa_storage_writer();
-  if (writer < 2) return;
+  if (writer == 0) return;  // the browser has not answered yet
+  writerKnown_ = true;
+  // The writes that waited for the answer were made, or refused, as it came.
+  if (pa_storage_refused_later()) refused();
+  if (writer == 1) return;
   writerTold_ = true;
   report_(writer == 2 ? "settings: the game is open in another tab, which keeps the progress; "
                         "changes in this tab are kept for this visit only"

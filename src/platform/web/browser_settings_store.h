@@ -36,7 +36,7 @@ class BrowserSettingsStore final : public SettingsStore {
   void setInts(std::initializer_list<SettingWrite> writes) override;
 
   // Says once that this tab does not write, as soon as the answer to its lock request says so;
-  // the page calls it every frame.
+  // the page calls it every frame, and once the answer is in it does nothing.
   void noticeWriter() const;
 
  private:
@@ -53,7 +53,8 @@ class BrowserSettingsStore final : public SettingsStore {
   mutable std::map<std::string, std::int32_t, std::less<>> values_;
   mutable int changesSeen_ = 0;
   mutable bool writeFailed_ = false;
-  mutable bool writerTold_ = false;
+  mutable bool writerKnown_ = false;  // the browser answered the lock request
+  mutable bool writerTold_ = false;   // and the answer was that this tab does not write
 };
 
 }  // namespace pa
