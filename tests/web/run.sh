@@ -104,6 +104,6 @@ for lane in "${lanes[@]}"; do
   # Firefox draws WebGL only in a window: on a virtual display of its own, whatever the
   # terminal has.
   PA_WEB_BROWSER=firefox PA_FIREFOX="$firefox" PA_WEB_SCREENSHOTS="$out/screenshots/firefox" \
-    xvfb-run -a -s "-screen 0 1280x800x24" node --test --test-concurrency=1 "${lane_files[@]}" || status=$?
+    xvfb-run -a -s "-screen 0 1280x800x24 -noreset" node --test --test-concurrency=1 "${lane_files[@]}" || status=$?
 done
 exit "$status"

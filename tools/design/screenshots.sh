@@ -21,7 +21,7 @@ shot() {
   local name=$1 scene=$2 size=${SIZE:-1280x720}
   shift 2
   printf '%s\n' "frames 30" "$@" >"$work/$name.driver"
-  xvfb-run -a -s "-screen 0 2560x1440x24" "$program" --screenshot "$out/$name.png" \
+  xvfb-run -a -s "-screen 0 2560x1440x24 -noreset" "$program" --screenshot "$out/$name.png" \
     --size "$size" --scene "$scene" --seed 7 --data-dir "$work/data-$name" \
     --script "$work/$name.driver" >/dev/null
   echo "screenshots: $out/$name.png"
