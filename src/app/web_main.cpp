@@ -1,9 +1,9 @@
 // puzzle-atlas in a browser: the same game on the page's canvas. The page (platform/web/
 // shell/) has fetched the start scene's files before this runs; later scenes' files are
 // fetched as they are loaded. Sound opens at the first tap. Frames follow the browser's
-// animation frames; one whose picture is the one on the canvas draws nothing, so that an idle
-// screen leaves the phone quiet. A hidden page runs no frames and plays no sound until it is
-// shown again.
+// animation frames while the game needs them, and the page sleeps while nothing can change
+// (platform/runtime/frame_need.h); a frame whose picture is the one on the canvas draws
+// nothing. A hidden page runs no frames and plays no sound until it is shown again.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -18,8 +18,10 @@
 #include "platform/backend/gl_renderer.h"
 #include "platform/backend/scene_fade.h"
 #include "platform/backend/ui_pointer.h"
+#include "platform/backend/web/frame_scheduler.h"
 #include "platform/backend/web/gesture_audio.h"
 #include "platform/backend/web/web_canvas.h"
+#include "platform/runtime/frame_need.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/registry.h"
 #include "platform/web/browser_services.h"
@@ -74,6 +76,7 @@ struct WebGame {
   std::unique_ptr<pa::Runtime> runtime;
   std::unique_ptr<pa::SceneContentFetcher> fetcher;
   std::unique_ptr<pa::GlRenderer> renderer;
+  std::unique_ptr<pa::FrameScheduler> frames;
   pa::UiPointer pointer;
   pa::SceneFade fade;
   double lastTime = -1;                   // ms
@@ -97,17 +100,23 @@ bool firstDrawWaits(WebGame& g) {
   return true;
 }
 
-void frame(void* arg) {
-  WebGame& g = *static_cast<WebGame*>(arg);
+// One frame of the game, drawn if its picture changed; says so, and whether anything is in flight
+// on the page's side (the first picture, a cover fading, pictures decoding, the store's answer).
+pa::BackendActivity runFrame(WebGame& g) {
   g.store->noticeWriter();
   pa::Runtime& rt = *g.runtime;
   g.canvas->refit();
   g.canvas->pollHistory();
   rt.setScreenSize(g.canvas->view().areaSize);
   const double now = emscripten_get_now();
-  const float elapsed =
-      g.lastTime < 0 ? rt.deltaTime() : static_cast<float>((now - g.lastTime) / 1000.0);
+  float elapsed = g.lastTime < 0 ? rt.deltaTime() : static_cast<float>((now - g.lastTime) / 1000.0);
   g.lastTime = now;
+  // Time slept, while nothing could change, passes at once; the frame itself is an ordinary one.
+  const float slept = std::min(elapsed, static_cast<float>(g.frames->sleptSeconds()));
+  if (slept > 0) {
+    rt.passIdleTime(slept);
+    elapsed -= slept;
+  }
   g.pointer.update(rt);
   rt.frame(std::clamp(elapsed, 0.0f, 0.1f));
   if (rt.quitRequested()) {
@@ -117,13 +126,15 @@ void frame(void* arg) {
     rt.log().info("quitting is left to the browser: the page stays open");
     rt.loadScene(kGoodbyeScene);
   }
-  if (g.canvas->contextLost()) return;
+  // Nothing is drawn until the context is back, whose event wakes a sleeping page.
+  if (g.canvas->contextLost()) return {.pictureChanged = false, .busy = false};
   if (g.canvas->takeContextRestored()) makeRenderer(g);
-  g.renderer->setCover(g.fade.step(rt, std::clamp(elapsed, 0.0f, 0.1f)));
-  if (firstDrawWaits(g)) return;
-  if (g.renderer->drawIfChanged(rt, g.canvas->view(), g.pointer.pressedButton(),
-                                g.canvas->framebufferSize()))
-    g.canvas->noteFrameDrawn();
+  const pa::Color cover = g.fade.step(rt, std::clamp(elapsed, 0.0f, 0.1f));
+  g.renderer->setCover(cover);
+  if (firstDrawWaits(g)) return {.pictureChanged = false, .busy = true};
+  const bool drawn = g.renderer->drawIfChanged(rt, g.canvas->view(), g.pointer.pressedButton(),
+                                               g.canvas->framebufferSize());
+  if (drawn) g.canvas->noteFrameDrawn();
   if (!g.shown && !rt.activeSceneName().empty()) {
     g.shown = true;
     pa_page_first_frame();
@@ -132,16 +143,20 @@ void frame(void* arg) {
     g.labelledScene = rt.activeSceneName();
     pa_page_scene_shown(g.labelledScene.c_str());
   }
+  return {.pictureChanged = drawn,
+          .busy = cover.a > 0 || !g.shown || g.renderer->loading() || g.store->awaitingAnswer()};
+}
+
+void frame(void* arg) {
+  WebGame& g = *static_cast<WebGame*>(arg);
+  const pa::BackendActivity activity = runFrame(g);
+  g.frames->frameDone(pa::frameNeed(*g.runtime, activity));
 }
 
 EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* arg) {
   WebGame& g = *static_cast<WebGame*>(arg);
-  if (e->hidden) {
-    emscripten_pause_main_loop();
-  } else {
-    g.lastTime = -1;  // the time away is no game time
-    emscripten_resume_main_loop();
-  }
+  if (!e->hidden) g.lastTime = -1;  // the time away is no game time
+  g.frames->setHidden(e->hidden);
   pa_page_sound_while_hidden(e->hidden);
   return EM_FALSE;
 }
@@ -195,6 +210,7 @@ int main() {
   rt.loadScene(rt.buildList().entries().front().name);
   pa::web::setTestHookTarget(&rt, g.canvas.get());
   emscripten_set_visibilitychange_callback(game, EM_FALSE, visibilityChanged);
-  emscripten_set_main_loop_arg(frame, game, 0, /*simulate_infinite_loop=*/false);
+  g.frames = std::make_unique<pa::FrameScheduler>(frame, game);
+  pa::web::setTestHookFrames(g.frames.get());
   return 0;
 }

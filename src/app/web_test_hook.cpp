@@ -12,6 +12,7 @@
 #include "boards/piece_name_label.h"
 #include "boards/puzzle_piece.h"
 #include "platform/backend/draw_list.h"
+#include "platform/backend/web/frame_scheduler.h"
 #include "platform/backend/web/web_canvas.h"
 #include "platform/media/renderers.h"
 #include "platform/runtime/runtime.h"
@@ -23,6 +24,7 @@ namespace {
 
 Runtime* gRuntime = nullptr;
 const WebCanvas* gCanvas = nullptr;
+FrameScheduler* gFrames = nullptr;
 std::string gAnswer;  // the last answer, alive until the next call
 
 const char* answer(const nlohmann::json& j) {
@@ -73,12 +75,17 @@ void setTestHookTarget(Runtime* runtime, const WebCanvas* canvas) {
   gCanvas = canvas;
 }
 
+void setTestHookFrames(FrameScheduler* frames) {
+  gFrames = frames;
+}
+
 }  // namespace pa::web
 
 using namespace pa;
 using pa::web::answer;
 using pa::web::findNth;
 using pa::web::gCanvas;
+using pa::web::gFrames;
 using pa::web::gRuntime;
 using pa::web::pagePoint;
 using pa::web::screenPoint;
@@ -95,6 +102,16 @@ EMSCRIPTEN_KEEPALIVE double pa_hook_frame() {
 
 EMSCRIPTEN_KEEPALIVE double pa_hook_drawn() {
   return gCanvas ? static_cast<double>(gCanvas->framesDrawn()) : 0.0;
+}
+
+// The browser's animation callbacks taken so far: none while the page sleeps.
+EMSCRIPTEN_KEEPALIVE double pa_hook_callbacks() {
+  return gFrames ? static_cast<double>(gFrames->callbacks()) : 0.0;
+}
+
+// Runs at least the next `count` frames, whether or not the game waits for anything.
+EMSCRIPTEN_KEEPALIVE void pa_hook_run_frames(int count) {
+  if (gFrames) gFrames->holdAwake(count);
 }
 
 // One `query ...` line of the driver's script language; its JSON answer, or {"error": ...}.
