@@ -55,7 +55,18 @@
       throw new Error(url + ": cannot be fetched (" + (navigator.onLine ? "network error" : "offline") + ")");
     }
     if (!response.ok) throw new Error(url + ": the server answered " + response.status);
+    keepForOffline(url, response);
     return response;
+  }
+
+  // What the page fetches goes into the offline cache of this build as it comes, so that the
+  // service worker, which keeps every file, need not download it again.
+  let offlineCache = null;
+  function keepForOffline(url, response) {
+    if (!index || response.status !== 200 || typeof caches === "undefined") return;
+    const copy = response.clone();
+    offlineCache = offlineCache || caches.open("puzzle-atlas-" + index.version);
+    offlineCache.then((cache) => cache.put(url, copy)).catch(() => {});
   }
 
   function makeFolders(path) {
