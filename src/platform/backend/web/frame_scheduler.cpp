@@ -79,7 +79,7 @@ void FrameScheduler::frameDone(FrameNeed need) {
     --holdAwake_;
     need = {};
   }
-  if (need.kind == FrameNeed::Kind::NextFrame) {
+  if (need.kind == FrameNeed::Kind::NextFrame || frameId_) {  // or woken during the frame
     request();
     return;
   }
