@@ -1,7 +1,7 @@
 // When a backend that can wait between frames must run the next one: at once while anything
 // follows the clock, moves, or has just happened; after the earliest timer; or only on an
-// outside event. The shipped menu and a settled board need no frame; the level select's
-// drifting scenery needs every one.
+// outside event. The shipped menu, a settled board and the quiz's categories need no frame; the
+// level select's drifting scenery and the quiz's running clock need every one.
 #include "platform/runtime/frame_need.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +111,14 @@ TEST_F(ShippedScenes, TheMenuAndASettledBoardNeedNoFrameWhileTheLevelSelectDrift
   EXPECT_GT(framesToSettle(*rt_, 600), 0) << "the first board";
   ASSERT_TRUE(rt_->loadSceneNow("Levels"));
   EXPECT_EQ(framesToSettle(*rt_, 120), -1) << "the level select's scenery";
+}
+
+TEST_F(ShippedScenes, TheQuizClockNeedsEveryFrameWhileItRuns) {
+  ASSERT_TRUE(rt_->loadSceneNow("GameScene"));
+  EXPECT_GT(framesToSettle(*rt_, 120), 0) << "the categories wait for a tap";
+  rt_->queueClick(rt_->world().findByPath("Canvas/Menu/Holder")->child(0)->ref());
+  afterFrame(*rt_);
+  EXPECT_EQ(framesToSettle(*rt_, 120), -1) << "the question's clock counts down";
 }
 
 }  // namespace
