@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "boards/puzzle_piece.h"
-#include "platform/backend/draw_list.h"
 #include "platform/media/renderers.h"
+#include "platform/render/draw_list.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
 #include "test_support.h"
