@@ -19,17 +19,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/content_error.h"
 #include "platform/scene/object_template.h"
 
 namespace pa {
 
 class Registry;
 struct FieldInfo;
-
-class ContentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // A chain of templates, each naming the next, longer than kMaxTemplateChain. Its one line names
 // the chain already, so it is passed on as it is rather than prefixed by every file of it.
