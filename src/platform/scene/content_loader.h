@@ -72,9 +72,6 @@ class ContentLoader {
 
  private:
   ObjectTree parseJson(const nlohmann::json& doc, const std::string& file);
-  // Loads an asset field's file; `where` is the check's position, for the message.
-  std::shared_ptr<const void> asset(const FieldInfo& f, const nlohmann::json& value,
-                                    const void* where);
   TemplateRef readTemplate(const std::string& file);
   [[noreturn]] void failChainTooDeep(const std::string& file) const;
 
