@@ -150,8 +150,7 @@ std::vector<ObjectRef> Runtime::build(const ObjectTree& tree, ObjectRef parent) 
   std::vector<ObjectRef> parentOf(tree.objects.size(), parent);
   for (std::size_t i = 0; i < tree.objects.size(); ++i) {
     const ObjectDesc& d = tree.objects[i];
-    GameObject& o = world_.createObject(
-        ObjectDef{d.name, parentOf[i], d.tag, d.layer, d.active, d.position, d.rotation, d.scale});
+    GameObject& o = world_.createObject(d, parentOf[i]);
     made[i] = o.ref();
     for (int c : d.children) parentOf[c] = o.ref();
     for (const ComponentDesc& cd : d.components)

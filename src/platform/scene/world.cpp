@@ -43,8 +43,8 @@ GameObject& World::createObject(std::string name, ObjectRef parent) {
   return o;
 }
 
-GameObject& World::createObject(const ObjectDef& def) {
-  GameObject& o = createObject(def.name, def.parent);
+GameObject& World::createObject(const ObjectDef& def, ObjectRef parent) {
+  GameObject& o = createObject(def.name, parent);
   o.setTag(def.tag);
   o.setLayer(def.layer);
   o.activeSelf_ = def.active;

@@ -18,6 +18,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
 #include "platform/scene/component.h"
+#include "platform/scene/object_template.h"
 
 namespace pa {
 
@@ -27,19 +28,6 @@ class SceneContext;
 // The order in which a frame runs the components' entry points. Nothing may depend on it.
 enum class FrameOrder { Forward, Backward, Shuffled };
 
-// What an object is made from, the way a file describes it: set in one go, before any of its
-// components exists, so that they find their object as it is meant to be.
-struct ObjectDef {
-  std::string name;
-  ObjectRef parent;  // none: a root
-  std::string tag = "Untagged";
-  int layer = 0;
-  bool active = true;
-  Vec3 position;
-  Quat rotation;
-  Vec3 scale{1, 1, 1};
-};
-
 class World {
  public:
   explicit World(SceneContext& context);
@@ -48,7 +36,8 @@ class World {
   World& operator=(const World&) = delete;
 
   GameObject& createObject(std::string name, ObjectRef parent = {});
-  GameObject& createObject(const ObjectDef& def);
+  // An object as `def` describes it, below `parent` (none: a root).
+  GameObject& createObject(const ObjectDef& def, ObjectRef parent);
   GameObject* resolve(ObjectRef ref) const;
   bool alive(ObjectRef ref) const { return resolve(ref) != nullptr; }
   template <class T>
