@@ -7,7 +7,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,18 +14,17 @@
 
 #include "app/register_game.h"
 #include "app/web_test_hook.h"
-#include "platform/backend/gl_renderer.h"
-#include "platform/backend/scene_fade.h"
-#include "platform/backend/ui_pointer.h"
-#include "platform/backend/web/frame_scheduler.h"
-#include "platform/backend/web/gesture_audio.h"
-#include "platform/backend/web/web_canvas.h"
+#include "platform/gl/frame_step.h"
+#include "platform/gl/gl_renderer.h"
 #include "platform/runtime/frame_need.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/registry.h"
 #include "platform/web/browser_services.h"
 #include "platform/web/browser_settings_store.h"
+#include "platform/web/frame_scheduler.h"
+#include "platform/web/gesture_audio.h"
 #include "platform/web/scene_content_fetcher.h"
+#include "platform/web/web_canvas.h"
 
 namespace {
 
@@ -76,10 +74,8 @@ struct WebGame {
   std::unique_ptr<pa::Runtime> runtime;
   std::unique_ptr<pa::SceneContentFetcher> fetcher;
   std::unique_ptr<pa::GlRenderer> renderer;
+  std::unique_ptr<pa::FrameStep> step;
   std::unique_ptr<pa::FrameScheduler> frames;
-  pa::UiPointer pointer;
-  pa::SceneFade fade;
-  double lastTime = -1;                   // ms
   bool shown = false;                     // the first frame of a scene was drawn and the page told
   bool startLoaded = false;               // the start scene was loaded in an earlier frame
   std::string labelledScene;              // the scene the canvas's text alternative names
@@ -107,18 +103,8 @@ pa::BackendActivity runFrame(WebGame& g) {
   pa::Runtime& rt = *g.runtime;
   g.canvas->refit();
   g.canvas->pollHistory();
-  rt.setScreenSize(g.canvas->view().areaSize);
-  const double now = emscripten_get_now();
-  float elapsed = g.lastTime < 0 ? rt.deltaTime() : static_cast<float>((now - g.lastTime) / 1000.0);
-  g.lastTime = now;
-  // Time slept, while nothing could change, passes at once; the frame itself is an ordinary one.
-  const float slept = std::min(elapsed, static_cast<float>(g.frames->sleptSeconds()));
-  if (slept > 0) {
-    rt.passIdleTime(slept);
-    elapsed -= slept;
-  }
-  g.pointer.update(rt);
-  rt.frame(std::clamp(elapsed, 0.0f, 0.1f));
+  g.step->passSleep(g.frames->sleptSeconds());
+  g.step->advance(g.canvas->view().areaSize, emscripten_get_now() / 1000.0);
   if (rt.quitRequested()) {
     // A page cannot close its own tab: it says goodbye and offers to play again, and the
     // player leaves with the browser's own controls.
@@ -129,12 +115,11 @@ pa::BackendActivity runFrame(WebGame& g) {
   // Nothing is drawn until the context is back, whose event wakes a sleeping page.
   if (g.canvas->contextLost()) return {.pictureChanged = false, .busy = false};
   if (g.canvas->takeContextRestored()) makeRenderer(g);
-  const pa::Color cover = g.fade.step(rt, std::clamp(elapsed, 0.0f, 0.1f));
-  g.renderer->setCover(cover);
-  if (firstDrawWaits(g)) return {.pictureChanged = false, .busy = true};
-  const bool drawn = g.renderer->drawIfChanged(rt, g.canvas->view(), g.pointer.pressedButton(),
-                                               g.canvas->framebufferSize());
+  const bool waits = firstDrawWaits(g);
+  const bool drawn =
+      g.step->draw(*g.renderer, g.canvas->view(), g.canvas->framebufferSize(), waits);
   if (drawn) g.canvas->noteFrameDrawn();
+  if (waits) return {.pictureChanged = false, .busy = true};
   if (!g.shown && !rt.activeSceneName().empty()) {
     g.shown = true;
     pa_page_first_frame();
@@ -144,7 +129,8 @@ pa::BackendActivity runFrame(WebGame& g) {
     pa_page_scene_shown(g.labelledScene.c_str());
   }
   return {.pictureChanged = drawn,
-          .busy = cover.a > 0 || !g.shown || g.renderer->loading() || g.store->awaitingAnswer()};
+          .busy = g.step->coverShown() || !g.shown || g.renderer->loading() ||
+                  g.store->awaitingAnswer()};
 }
 
 void frame(void* arg) {
@@ -155,7 +141,7 @@ void frame(void* arg) {
 
 EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* arg) {
   WebGame& g = *static_cast<WebGame*>(arg);
-  if (!e->hidden) g.lastTime = -1;  // the time away is no game time
+  if (!e->hidden) g.step->restartClock();  // the time away is no game time
   g.frames->setHidden(e->hidden);
   pa_page_sound_while_hidden(e->hidden);
   return EM_FALSE;
@@ -206,6 +192,7 @@ int main() {
   rt.setAppServices(std::make_unique<pa::BrowserAppServices>());
   rt.setReachability(std::make_unique<pa::BrowserReachability>());
   g.canvas->attach(rt.input());
+  g.step = std::make_unique<pa::FrameStep>(rt);
   makeRenderer(g);
   rt.loadScene(rt.buildList().entries().front().name);
   pa::web::setTestHookTarget(&rt, g.canvas.get());
