@@ -212,7 +212,7 @@ void paintFrame(const PaintContext& cx, PaintedFrame& out) {
   if (Camera* cam = cx.runtime.mainCamera()) {
     out.background = cam->background;
     out.worldProjection =
-        cameraProjection(cam->object().position().xy(), cam->viewHeight(area), area);
+        cameraProjection(cam->centre(), cam->viewHeight(area), area);
   } else {
     out.background = {0, 0, 0, 1};
     out.worldProjection = out.screenProjection;  // world units are screen pixels then

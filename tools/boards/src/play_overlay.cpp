@@ -177,7 +177,9 @@ std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::stri
          {"source", "Feedback"},
          {"fanfare", "audio/effects/fanfare.ogg"}},
         {{"type", "PieceNameLabel"}, {"label", "Piece label"}}}}};
-  return {feedback, headerObject, levels, label};
+  // The player's zoom and pan of the board.
+  ordered_json view = {{"name", "View"}, {"components", {{{"type", "BoardView"}}}}};
+  return {feedback, view, headerObject, levels, label};
 }
 
 }  // namespace boardtool

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/backend/view_keys.h"
 #include "platform/ui/input.h"
 
 namespace pa {
@@ -23,9 +24,25 @@ EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* e, void* self) {
 EM_BOOL contextEvent(int type, const void*, void* self) {
   return static_cast<WebCanvas*>(self)->onContext(type);
 }
+EM_BOOL wheelEvent(int, const EmscriptenWheelEvent* e, void* self) {
+  return static_cast<WebCanvas*>(self)->onWheel(e);
+}
 EM_BOOL keyEvent(int, const EmscriptenKeyboardEvent* e, void* self) {
-  if (std::string_view(e->key) != "Escape") return EM_FALSE;
-  static_cast<WebCanvas*>(self)->requestBack();
+  auto* canvas = static_cast<WebCanvas*>(self);
+  const std::string_view key = e->key;
+  if (key == "Escape") {
+    canvas->requestBack();
+    return EM_TRUE;
+  }
+  std::optional<ViewKey> view;
+  if (key == "+" || key == "=") view = ViewKey::ZoomIn;
+  if (key == "-") view = ViewKey::ZoomOut;
+  if (key == "ArrowLeft") view = ViewKey::Left;
+  if (key == "ArrowRight") view = ViewKey::Right;
+  if (key == "ArrowUp") view = ViewKey::Up;
+  if (key == "ArrowDown") view = ViewKey::Down;
+  if (!view) return EM_FALSE;
+  canvas->askForKey(*view);
   return EM_TRUE;
 }
 
@@ -101,6 +118,7 @@ std::unique_ptr<WebCanvas> WebCanvas::open(double maxPixelRatio, std::string& wh
   emscripten_set_mousedown_callback(kCanvas, self, EM_TRUE, mouseEvent);
   emscripten_set_mousemove_callback(kCanvas, self, EM_TRUE, mouseEvent);
   emscripten_set_mouseup_callback(kCanvas, self, EM_TRUE, mouseEvent);
+  emscripten_set_wheel_callback(kCanvas, self, EM_TRUE, wheelEvent);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, keyEvent);
   pa_history_arm();
   emscripten_set_webglcontextlost_callback(kCanvas, self, EM_TRUE, contextEvent);
@@ -132,6 +150,22 @@ void WebCanvas::requestBack() {
   if (input_) input_->requestBack();
 }
 
+void WebCanvas::askForKey(ViewKey key) {
+  if (input_) askForViewKey(*input_, key, view_.areaSize);
+}
+
+bool WebCanvas::onWheel(const void* event) {
+  const auto* e = static_cast<const EmscriptenWheelEvent*>(event);
+  if (!input_ || !std::isfinite(e->deltaY) || e->deltaY == 0) return true;
+  // A notch is about 100 pixels of page scroll (or 3 lines); down zooms out.
+  const double perNotch = e->deltaMode == DOM_DELTA_LINE   ? 3
+                          : e->deltaMode == DOM_DELTA_PAGE ? 0.1
+                                                           : 100;
+  input_->askZoom(wheelZoomFactor(static_cast<float>(-e->deltaY / perNotch)),
+                  toScreen(e->mouse.targetX, e->mouse.targetY));
+  return true;  // the page never scrolls or zooms
+}
+
 void WebCanvas::pollHistory() {
   if (pa_history_take_back()) requestBack();
 }
@@ -154,6 +188,13 @@ bool WebCanvas::onTouch(int type, const void* event) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
     const Vec2 at = toScreen(t.targetX, t.targetY);
+    // Every finger, for pinching and panning the view.
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+      input_->touchDown(t.identifier, at);
+    else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+      input_->touchMove(t.identifier, at);
+    else
+      input_->touchUp(t.identifier);
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
       if (finger_ || mouseDown_) continue;  // a second finger, or the mouse holds the pointer
       finger_ = t.identifier;
