@@ -190,4 +190,12 @@ EMSCRIPTEN_KEEPALIVE const char* pa_hook_top_piece(double x, double y) {
   return answer(top ? nlohmann::json(top->object().path()) : nlohmann::json());
 }
 
+// Whether a finger pressed at a page point takes a piece: the pointer query, colliders and all.
+EMSCRIPTEN_KEEPALIVE int pa_hook_press_takes(double x, double y) {
+  if (!gRuntime) return 0;
+  const Vec3 at = gRuntime->screenToWorld(screenPoint(x, y));
+  const GameObject* hit = gRuntime->physics().objectAt({at.x, at.y});
+  return hit && hit->tag() == "Puzzle" ? 1 : 0;
+}
+
 }  // extern "C"

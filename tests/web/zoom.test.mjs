@@ -28,68 +28,117 @@ describe("zoom and pan on a board", () => {
     const smallest = bySize[0];
     assert.ok(smallest.size < 44, `the smallest piece is under a fingertip unzoomed (${smallest.size} px)`);
 
-    // Near its home, but not near enough to snap, so that it is in view once zoomed there.
-    const near = {x: smallest.homeX + 40, y: smallest.homeY};
-    await web.drag(page, {x: smallest.x, y: smallest.y}, near);
-    let piece = (await web.pieces(page)).find((p) => p.path === smallest.path);
-    assert.equal(piece.placed, false);
-
-    // Pinches about the home until the view zooms no further. The fingers go down on sea or
-    // map, never on a loose piece.
-    const clear = (x, y) => page.evaluate(([px, py]) => window.puzzleAtlas.topPiece(px, py) === null, [x, y]);
-    for (let round = 0; round < 8; ++round) {
-      const view = await camera(page);
-      if (view.zoom >= view.maxZoom - 1e-3) break;
-      piece = (await web.pieces(page)).find((p) => p.path === smallest.path);
-      const mid = {x: (piece.homeX + piece.x) / 2, y: piece.homeY - 25};
-      let gap = 30;
-      while (!(await clear(mid.x - gap, mid.y) && await clear(mid.x + gap, mid.y)) && gap < 120) gap += 15;
-      const at = (spread) => [{x: mid.x - spread, y: mid.y, id: 1}, {x: mid.x + spread, y: mid.y, id: 2}];
-      await touch("touchStart", at(gap).slice(0, 1));
+    // Page pixels per world unit at the camera's zoom now.
+    const perUnit = async () => {
+      const view = (await camera(page)).view;
+      return 844 / (view[2] - view[0]);
+    };
+    const find = async () => (await web.pieces(page)).find((p) => p.path === smallest.path);
+    const twoFingers = async (from, to, steps = 6) => {
+      await touch("touchStart", [{...from[0], id: 1}]);
       await web.frames(page, 1);
-      await touch("touchStart", at(gap));
+      await touch("touchStart", [{...from[0], id: 1}, {...from[1], id: 2}]);
       await web.frames(page, 1);
-      for (let i = 1; i <= 6; ++i) {
-        await touch("touchMove", at(gap * (1 + i * 0.5)));
+      for (let i = 1; i <= steps; ++i) {
+        const t = i / steps;
+        const at = (k) => ({x: from[k].x + (to[k].x - from[k].x) * t, y: from[k].y + (to[k].y - from[k].y) * t, id: k + 1});
+        await touch("touchMove", [at(0), at(1)]);
         await web.frames(page, 1);
       }
       await touch("touchEnd", []);
       await web.frames(page, 2);
-      piece = (await web.pieces(page)).find((p) => p.path === smallest.path);
-      assert.equal(piece.held || piece.placed, false, "a pinch never takes or places the piece");
+      const now = await find();
+      assert.equal(now.held || now.placed, false, "two fingers never take or place a piece");
+    };
+    const takes = (x, y) => page.evaluate(([px, py]) => window.puzzleAtlas.pressTakes(px, py), [x, y]);
+    // A point for the first finger (the one that could take a piece) where no piece's collider
+    // is, nearest the first of `candidates` that has one.
+    const clearOf = async (candidates) => {
+      for (const c of candidates)
+        if (c.x > 5 && c.x < 839 && c.y > 5 && c.y < 385 && !(await takes(c.x, c.y))) return c;
+      return null;
+    };
+    const around = (centre, radius) => {
+      const out = [];
+      for (let r = 0; r <= radius; r += 20)
+        for (let a = 0; a < 16; ++a)
+          out.push({x: centre.x + r * Math.cos(a * Math.PI / 8), y: centre.y + r * Math.sin(a * Math.PI / 8)});
+      return out;
+    };
+    // Brings the home to the middle of the screen with two fingers moved together.
+    const centreHome = async () => {
+      const p = await find();
+      const shift = {x: 422 - p.homeX, y: 195 - p.homeY};
+      const end = (f) => ({x: f.x + shift.x, y: f.y + shift.y});
+      const candidates = around({x: 422 - shift.x / 2, y: 195 - shift.y / 2}, 200)
+        .filter((f) => end(f).x > 5 && end(f).x < 839 && end(f).y > 5 && end(f).y < 385);
+      const first = await clearOf(candidates);
+      assert.ok(first, "room for two fingers to pan");
+      const second = {x: first.x, y: first.y + (first.y > 195 ? -30 : 30)};
+      await twoFingers([first, second], [end(first), end(second)]);
+    };
+
+    // A pinch about the home: the first finger (the one that could take a piece) goes down
+    // where no piece's collider is, the second across the home from it.
+    const pinchAtHome = async (factor) => {
+      const home = await find();
+      const room = Math.min(home.homeY, 390 - home.homeY, home.homeX, 844 - home.homeX) - 5;
+      for (const [dx, dy] of [[-1, 0], [0, -1], [0, 1], [1, 0], [-0.7, -0.7], [-0.7, 0.7], [0.7, -0.7], [0.7, 0.7]]) {
+        for (let gap = 20; gap * Math.max(1, factor) <= room; gap += 10) {
+          const first = {x: home.homeX + dx * gap, y: home.homeY + dy * gap};
+          if (await takes(first.x, first.y)) continue;
+          const second = {x: home.homeX - dx * gap, y: home.homeY - dy * gap};
+          const out = (p, k) => ({x: home.homeX + (p.x - home.homeX) * k, y: home.homeY + (p.y - home.homeY) * k});
+          await twoFingers([first, second], [out(first, factor), out(second, factor)]);
+          return true;
+        }
+      }
+      return false;
+    };
+
+    // Pinches about the home until the view zooms no further.
+    for (let round = 0; round < 30; ++round) {
+      const view = await camera(page);
+      if (view.zoom >= view.maxZoom - 1e-3) break;
+      await centreHome();
+      assert.ok(await pinchAtHome(4), "two fingers find room about the home");
     }
     const zoomed = await camera(page);
     assert.ok(zoomed.zoom > 1.5 && Math.abs(zoomed.zoom - zoomed.maxZoom) < 1e-3,
               `the pinch reached the full zoom: ${zoomed.zoom} of ${zoomed.maxZoom}`);
-
-    // Two fingers together bring the home to the middle of the screen.
-    piece = (await web.pieces(page)).find((p) => p.path === smallest.path);
-    const from = {x: piece.homeX, y: piece.homeY + 60};
-    const shift = {x: 422 - piece.homeX, y: 195 - piece.homeY};
-    const pair = (t) => [{x: from.x - 30 + shift.x * t, y: from.y + shift.y * t, id: 1},
-                         {x: from.x + 30 + shift.x * t, y: from.y + shift.y * t, id: 2}];
-    if (await clear(from.x - 30, from.y) && await clear(from.x + 30, from.y)) {
-      await touch("touchStart", pair(0));
-      await web.frames(page, 2);
-      for (let i = 1; i <= 5; ++i) {
-        await touch("touchMove", pair(i / 5));
-        await web.frames(page, 1);
-      }
-      await touch("touchEnd", []);
-      await web.frames(page, 2);
-      const panned = (await web.pieces(page)).find((p) => p.path === smallest.path);
-      assert.ok(Math.abs(panned.homeX - 422) < 30 && Math.abs(panned.homeY - 195) < 30,
-                `the home came to the middle: ${panned.homeX}, ${panned.homeY}`);
-      assert.equal((await camera(page)).zoom, zoomed.zoom, "a two-finger pan keeps the zoom");
-    }
+    // A further pinch zooms no further.
+    await pinchAtHome(2);
+    assert.equal((await camera(page)).zoom, zoomed.zoom, "the full zoom is the most");
+    // Two fingers pan: the home comes to the middle and the zoom stays.
+    await centreHome();
+    const panned = await find();
+    assert.ok(Math.abs(panned.homeX - 422) < 30 && Math.abs(panned.homeY - 195) < 30,
+              `the home came to the middle: ${panned.homeX}, ${panned.homeY}`);
+    assert.equal((await camera(page)).zoom, zoomed.zoom, "a two-finger pan keeps the zoom");
 
     // Every piece is a fingertip across at this zoom, the smallest one included.
     const all = await web.pieces(page);
     const small = all.filter((p) => p.size < 44 - 0.5).map((p) => `${p.name} ${p.size.toFixed(1)} px`);
     assert.deepEqual(small, [], "no piece is under 44 CSS px at the full zoom");
 
-    // One finger drags the smallest piece home in the zoomed view.
-    piece = all.find((p) => p.path === smallest.path);
+    // Two fingers pinch out again to the whole board; the piece is brought beside its home (not
+    // near enough to snap), the view zoomed in there, and one finger drags it home.
+    for (let round = 0; round < 30 && (await camera(page)).zoom > 1 + 1e-3; ++round) {
+      const first = await clearOf([100, 140, 180, 220, 260, 300].flatMap((d) => [{x: 422 - d, y: 195}, {x: 422 + d, y: 195},
+                                                                                   {x: 422 - d, y: 100}, {x: 422 - d, y: 290}]));
+      assert.ok(first, "room for a pinch in");
+      const second = {x: 844 - first.x, y: 390 - first.y};
+      const mid = {x: 422, y: 195};
+      const inward = (f) => ({x: mid.x + (f.x - mid.x) * 0.1, y: mid.y + (f.y - mid.y) * 0.1});
+      await twoFingers([first, second], [inward(first), inward(second)]);
+    }
+    assert.equal((await camera(page)).zoom, 1, "a pinch in goes back to the whole board");
+    let piece = await find();
+    await web.drag(page, {x: piece.x, y: piece.y}, {x: piece.homeX + 0.7 * (await perUnit()), y: piece.homeY});
+    assert.equal((await find()).placed, false);
+    await pinchAtHome(3);
+    assert.ok((await camera(page)).zoom > 2, "zoomed in about the home");
+    piece = await find();
     await web.drag(page, {x: piece.x, y: piece.y}, {x: piece.homeX, y: piece.homeY});
     piece = (await web.pieces(page)).find((p) => p.path === smallest.path);
     assert.equal(piece.placed, true, `${piece.name} was dragged home in the zoomed view`);

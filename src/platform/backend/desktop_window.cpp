@@ -81,7 +81,15 @@ void DesktopWindow::refit() {
 void DesktopWindow::pollEvents() {
   refit();
   glfwPollEvents();
+  const Vec2 before = view_.areaSize;
   refit();
+  // The pointer's position is kept from the bottom left: after a resize the same place in the
+  // window is another point, so a held piece would jump away from the cursor.
+  if (input_ && (view_.areaSize.x != before.x || view_.areaSize.y != before.y)) {
+    double x = 0, y = 0;
+    glfwGetCursorPos(window_, &x, &y);
+    input_->pointerMove(view_.pointerToScreen({static_cast<float>(x), static_cast<float>(y)}));
+  }
 }
 
 bool DesktopWindow::closeRequested() const {

@@ -136,5 +136,21 @@ TEST_F(WindowRenderViewInput, ARightOrMiddleDragPansAndPressesNothing) {
   }
 }
 
+// A held pointer stays where the cursor is when the window changes size: the runtime's
+// position, kept from the bottom left, is mapped again (a held piece follows it).
+TEST_F(WindowRenderViewInput, AResizeKeepsTheHeldPointerUnderTheCursor) {
+  pointTo(120, 80);
+  button(1, true);
+  settle([&] { return input_.pointer().held; });
+  ASSERT_TRUE(input_.pointer().held);
+  glfwSetWindowSize(glfwGetCurrentContext(), 300, 400);
+  settle([&] { return area().y == 400; });
+  ASSERT_EQ(area().y, 400);
+  EXPECT_NEAR(input_.pointer().position.x, 120, 1);
+  EXPECT_NEAR(input_.pointer().position.y, 400 - 80, 1);
+  button(1, false);
+  settle();
+}
+
 }  // namespace
 }  // namespace pa

@@ -142,8 +142,15 @@ void WebCanvas::refit() {
   // One unit is one CSS pixel: the scenes' canvas scalers fit the interface to the page, and
   // the camera fits the board (see view_fit.h).
   unitsPerCss_ = 1;
+  const Vec2 before = view_.areaSize;
   view_ = fitView({static_cast<float>(size.cssWidth), static_cast<float>(size.cssHeight)},
                   {static_cast<float>(size.width), static_cast<float>(size.height)});
+  // The pointer is kept from the bottom left: a page that turned or was resized puts the same
+  // place on it at another point, so the held pointer is mapped again from where it was last
+  // seen on the page (a held piece stays under the finger until the finger moves).
+  if (input_ && (finger_ || mouseDown_) &&
+      (view_.areaSize.x != before.x || view_.areaSize.y != before.y))
+    input_->pointerMove(toScreen(lastCssX_, lastCssY_));
 }
 
 void WebCanvas::requestBack() {
@@ -198,8 +205,10 @@ bool WebCanvas::onTouch(int type, const void* event) {
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
       if (finger_ || mouseDown_) continue;  // a second finger, or the mouse holds the pointer
       finger_ = t.identifier;
+      lastCssX_ = t.targetX, lastCssY_ = t.targetY;
       input_->pointerDown(at);
     } else if (finger_ && *finger_ == t.identifier) {
+      lastCssX_ = t.targetX, lastCssY_ = t.targetY;
       input_->pointerMove(at);
       if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
         input_->pointerUp();
@@ -214,6 +223,7 @@ bool WebCanvas::onMouse(int type, const void* event) {
   const auto* e = static_cast<const EmscriptenMouseEvent*>(event);
   if (!input_ || finger_) return true;
   const Vec2 at = toScreen(e->targetX, e->targetY);
+  lastCssX_ = e->targetX, lastCssY_ = e->targetY;
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) {
     mouseDown_ = true;
     input_->pointerDown(at);

@@ -74,7 +74,8 @@ class WebCanvas {
   ViewFit view_{};
   float unitsPerCss_ = 1;
   int pixelWidth_ = 0, pixelHeight_ = 0;
-  std::optional<long> finger_;  // the identifier of the touch that is the pointer
+  std::optional<long> finger_;        // the identifier of the touch that is the pointer
+  long lastCssX_ = 0, lastCssY_ = 0;  // where the pointer was last seen on the page
   bool mouseDown_ = false;
   bool lost_ = false, restored_ = false;
 };
