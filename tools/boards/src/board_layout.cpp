@@ -1,6 +1,7 @@
 #include "board_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <vector>
 #include "controls_corner.h"
@@ -59,8 +60,22 @@ Box largestClearBox(const Box& room, const std::vector<Box>& obstacles, const Bo
 }
 }  // namespace
 
+bool LandMask::anyIn(const Box& part) const {
+  if (columns <= 0 || rows <= 0) return true;
+  const double cw = metres.width() / columns, ch = metres.height() / rows;
+  const int x0 = std::max(0, static_cast<int>(std::floor((part.minX - metres.minX) / cw)));
+  const int x1 =
+      std::min(columns - 1, static_cast<int>(std::floor((part.maxX - metres.minX) / cw)));
+  const int y0 = std::max(0, static_cast<int>(std::floor((part.minY - metres.minY) / ch)));
+  const int y1 = std::min(rows - 1, static_cast<int>(std::floor((part.maxY - metres.minY) / ch)));
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (land[static_cast<std::size_t>(y * columns + x)]) return true;
+  return false;
+}
+
 BoardLayout layOutBoard(const pa::boards::BoardSpec& board, const Box& map, double shrink,
-                        const Box& extentPerScale) {
+                        const Box& extentPerScale, const LandMask& land) {
   BoardLayout l;
   l.scatter = {std::min(board.xFirst, board.xSecond), std::min(board.yFirst, board.ySecond),
                std::max(board.xFirst, board.xSecond), std::max(board.yFirst, board.ySecond)};
@@ -77,8 +92,6 @@ BoardLayout layOutBoard(const pa::boards::BoardSpec& board, const Box& map, doub
   const double h0 = 2 * kDefaultOrthographicSize;
   for (double h = h0; h <= kTallestView + 1e-9 && best.scale <= 0; h += kViewStep) {
     const double w = h * kAspect;
-    // The map's scale is not known before it is placed: the reach is taken at the scale the
-    // room allows, twice, so that larger pieces reach further.
     // The range's area (kScatterMargin around it) is kept clear of the map and the corner;
     // the view holds everywhere a piece can reach, which depends on the map's scale: that is
     // taken at the scale the room allows, twice, so that larger pieces reach further.
@@ -95,15 +108,30 @@ BoardLayout layOutBoard(const pa::boards::BoardSpec& board, const Box& map, doub
           const Box view{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
           const Box corner = controlsCornerInView(view);
           if (overlaps(corner, area)) continue;
-          double s = 0;
-          const Box room =
-              largestClearBox(view.expanded(-kEdge), {area.expanded(kRangeGap), corner}, map, s);
-          if (s <= 0) continue;
-          // Everywhere a piece can reach at this scale must still lie in the view.
-          const Box grown = reachAt(l.scatter, extentPerScale, s * shrink).expanded(kEdgeRoom);
-          if (!view.contains(grown)) continue;
-          roundBest = std::max(roundBest, s);
-          if (s / h > best.merit * 1.0001) best = {s / h, view, room, s};
+          // The map's box beside the corner, or reaching under it where the map has no land.
+          for (bool underCorner : {false, true}) {
+            std::vector<Box> obstacles{area.expanded(kRangeGap)};
+            if (!underCorner) obstacles.push_back(corner);
+            double s = 0;
+            const Box room = largestClearBox(view.expanded(-kEdge), obstacles, map, s);
+            if (s <= 0) continue;
+            const Point c = room.centre();
+            const double drawn = s * 0.98 * shrink;
+            if (underCorner) {
+              // The corner, with a margin, in the map's metres.
+              const Box under = corner.expanded(kEdge);
+              const Box part{map.centre().x + (under.minX - c.x) / drawn,
+                             map.centre().y + (under.minY - c.y) / drawn,
+                             map.centre().x + (under.maxX - c.x) / drawn,
+                             map.centre().y + (under.maxY - c.y) / drawn};
+              if (land.anyIn(part)) continue;
+            }
+            // Everywhere a piece can reach at this scale must still lie in the view.
+            const Box grown = reachAt(l.scatter, extentPerScale, s * shrink).expanded(kEdgeRoom);
+            if (!view.contains(grown)) continue;
+            roundBest = std::max(roundBest, s);
+            if (s / h > best.merit * 1.0001) best = {s / h, view, room, s};
+          }
         }
       if (roundBest <= 0 || extentPerScale.width() <= 0) break;
       guess = roundBest * shrink;

@@ -8,6 +8,8 @@
 // rather than the view growing, and the map and the range never overlap.
 #pragma once
 
+#include <vector>
+
 #include "boards/catalogue.h"
 #include "geos_util.h"
 #include "piece_shapes.h"
@@ -36,12 +38,22 @@ struct BoardLayout {
   }
 };
 
+// Where the map has land, on a grid over its box in metres: the map's box may reach under the
+// controls' corner where the land does not.
+struct LandMask {
+  Box metres;
+  int columns = 0, rows = 0;
+  std::vector<char> land;  // row by row from the bottom left: 1 where a cell touches land
+  // Whether any land lies in `part` (metres); true for a mask without cells.
+  bool anyIn(const Box& part) const;
+};
+
 // `shrink` below 1 draws the map smaller than the room it is fitted into (about its centre).
 // `extentPerScale` is how far the pieces reach around their positions per unit of the map's
 // scale (their local bounds over the scale they were cut at); empty while not known, when
 // kScatterMargin stands in for it.
 BoardLayout layOutBoard(const pa::boards::BoardSpec& board, const Box& mapMetres, double shrink = 1,
-                        const Box& extentPerScale = {});
+                        const Box& extentPerScale = {}, const LandMask& land = {});
 
 // Where pieces can lie at the start: a piece whose shape spans `extents` around its position
 // (the union of every piece's local bounds) starts anywhere in the scatter rectangle.

@@ -1,6 +1,7 @@
 #include "board_maker.h"
 
 #include "board_checks.h"
+#include "controls_corner.h"
 #include "coverage.h"
 #include "piece_names.h"
 #include "region_check.h"
@@ -13,6 +14,25 @@ constexpr double kMostWidening = 1.1;  // how much the camera may widen for the 
 }  // namespace
 
 namespace {
+constexpr int kMaskCells = 48;  // the land mask's cells along each side
+
+LandMask landMask(const CountryMap& map, const Box& metres) {
+  std::vector<Geom> parts;
+  for (const Region& r : map.regions) parts.push_back(clone(r.geom.get()));
+  const Geom land = uniteAll(std::move(parts));
+  const GEOSPreparedGeometry* prepared = GEOSPrepare_r(geos(), land.get());
+  LandMask mask{metres, kMaskCells, kMaskCells, {}};
+  const double cw = metres.width() / kMaskCells, ch = metres.height() / kMaskCells;
+  for (int y = 0; y < kMaskCells; ++y)
+    for (int x = 0; x < kMaskCells; ++x) {
+      const Geom cell = rectangle({metres.minX + x * cw, metres.minY + y * ch,
+                                   metres.minX + (x + 1) * cw, metres.minY + (y + 1) * ch});
+      mask.land.push_back(GEOSPreparedIntersects_r(geos(), prepared, cell.get()) == 1);
+    }
+  GEOSPreparedGeom_destroy_r(geos(), prepared);
+  return mask;
+}
+
 // The board with its map drawn `shrink` times the size that fills its room.
 // Where the camera would have to widen more than `mostWidening` times to start every piece
 // whole in view, it stops early and leaves `tooWide` set.
@@ -22,7 +42,8 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   b.id = id;
   Box metres = envelope(map.regions.at(0).geom.get());
   for (const Region& r : map.regions) metres = metres.unite(envelope(r.geom.get()));
-  b.layout = layOutBoard(pa::boards::boardSpec(id), metres, shrink, extentPerScale);
+  b.layout =
+      layOutBoard(pa::boards::boardSpec(id), metres, shrink, extentPerScale, landMask(map, metres));
 
   std::vector<Region> regions;
   for (const Region& r : map.regions) {
@@ -74,7 +95,10 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   // Pieces start anywhere in the scatter range: the camera shows each of them whole there.
   BoardLayout widened = b.layout;
   widenViewToShow(widened, startReach(b.layout.scatter, localBounds(b.shapes)));
-  tooWide = widened.view.height() > mostWidening * b.layout.view.height();
+  // A wider view moves the controls' corner with it: it must stay clear of the range.
+  const Box corner = controlsCornerInView(widened.view);
+  tooWide = widened.view.height() > mostWidening * b.layout.view.height() ||
+            (mostWidening < 1e9 && corner.intersects(b.layout.scatter.expanded(kScatterMargin)));
   if (tooWide) return b;
   b.layout = widened;
   if (colliderRadius(b.layout) > kMinColliderRadius)
