@@ -120,6 +120,7 @@ describe("zoom and pan on a board", () => {
     const all = await web.pieces(page);
     const small = all.filter((p) => p.size < 44 - 0.5).map((p) => `${p.name} ${p.size.toFixed(1)} px`);
     assert.deepEqual(small, [], "no piece is under 44 CSS px at the full zoom");
+    await web.screenshot(page, "board_zoomed_844x390.png");
 
     // Two fingers pinch out again to the whole board; the piece is brought beside its home (not
     // near enough to snap), the view zoomed in there, and one finger drags it home.
@@ -133,18 +134,27 @@ describe("zoom and pan on a board", () => {
       await twoFingers([first, second], [inward(first), inward(second)]);
     }
     assert.equal((await camera(page)).zoom, 1, "a pinch in goes back to the whole board");
-    let piece = await find();
+    // A finger takes whatever lies on top in the pile: the pieces over it are set aside on the
+    // open sea at the left until the finger takes it.
+    let piece;
+    for (let k = 0; k < 16; ++k) {
+      piece = await find();
+      const aside = {x: 60 + (k % 4) * 45, y: 120 + Math.floor(k / 4) * 45};
+      await web.drag(page, {x: piece.x, y: piece.y}, aside);
+      piece = await find();
+      if (Math.abs(piece.x - aside.x) < 2 && Math.abs(piece.y - aside.y) < 2) break;
+    }
     await web.drag(page, {x: piece.x, y: piece.y}, {x: piece.homeX + 0.7 * (await perUnit()), y: piece.homeY});
     assert.equal((await find()).placed, false);
     await pinchAtHome(3);
     assert.ok((await camera(page)).zoom > 2, "zoomed in about the home");
     piece = await find();
     await web.drag(page, {x: piece.x, y: piece.y}, {x: piece.homeX, y: piece.homeY});
+    const before = piece;
     piece = (await web.pieces(page)).find((p) => p.path === smallest.path);
-    assert.equal(piece.placed, true, `${piece.name} was dragged home in the zoomed view`);
+    assert.equal(piece.placed, true, `${piece.name} was dragged home in the zoomed view: ${JSON.stringify([before, piece, await camera(page)])}`);
     assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY, window.visualViewport.scale]), [0, 0, 1],
                      "the page neither scrolled nor zoomed");
-    await web.screenshot(page, "zoomed-board");
     assert.deepEqual(page.problems, [], "the page reported no errors");
   });
 });
