@@ -79,9 +79,9 @@ void DesktopWindow::refit() {
 }
 
 void DesktopWindow::pollEvents() {
+  const Vec2 before = view_.areaSize;
   refit();
   glfwPollEvents();
-  const Vec2 before = view_.areaSize;
   refit();
   // The pointer's position is kept from the bottom left: after a resize the same place in the
   // window is another point, so a held piece would jump away from the cursor.
