@@ -9,15 +9,50 @@ namespace boardtool {
 
 namespace {
 constexpr double kLeastShrink = 0.7;
+// A capital on the coast may fall just off the simplified land (world units).
+constexpr double kCapitalOffLand = 0.08;
+constexpr double kLabelSpotTolerance = 0.01;
 constexpr double kMaxViewHeight = 11;  // the standard view is 10 high
 }  // namespace
 
 namespace {
+// The point deepest inside a piece: the centre of the largest circle in its land.
+Point deepestPoint(const GEOSGeometry* piece) {
+  Geom line = own(GEOSMaximumInscribedCircle_r(geos(), piece, kLabelSpotTolerance),
+                  "largest inscribed circle");
+  Geom centre = own(GEOSGeomGetStartPoint_r(geos(), line.get()), "circle centre");
+  Point p;
+  GEOSGeomGetX_r(geos(), centre.get(), &p.x);
+  GEOSGeomGetY_r(geos(), centre.get(), &p.y);
+  return p;
+}
+
+// The capital on the board, or a failure when it lies off the map's land.
+std::optional<CapitalMark> markCapital(const CountryMap& map, const BoardLayout& layout,
+                                       const std::vector<Piece>& pieces, const Capital& capital,
+                                       std::vector<std::string>& failures) {
+  Geom lonLat = own(GEOSGeom_createPointFromXY_r(geos(), capital.lon, capital.lat), "capital");
+  Geom metres = projectEqualArea(lonLat.get(), map.centre);
+  Point m;
+  GEOSGeomGetX_r(geos(), metres.get(), &m.x);
+  GEOSGeomGetY_r(geos(), metres.get(), &m.y);
+  const Point at = layout.toWorld(m);
+  Geom world = own(GEOSGeom_createPointFromXY_r(geos(), at.x, at.y), "capital");
+  double nearest = 1e9;
+  for (const Piece& p : pieces) nearest = std::min(nearest, distance(p.geom.get(), world.get()));
+  if (nearest > kCapitalOffLand) {
+    failures.push_back("the capital " + capital.name + " lies " + std::to_string(nearest) +
+                       " units off the map's land");
+    return std::nullopt;
+  }
+  return CapitalMark{capital.name, at};
+}
+
 // The board with its map drawn `shrink` times the size that fills its room.
 // Without the room to start every piece whole in a view at most `maxViewHeight` high, it
 // stops early and leaves `tooWide` set.
 Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
-                  double shrink, double maxViewHeight, bool& tooWide) {
+                  const Capital* capital, double shrink, double maxViewHeight, bool& tooWide) {
   Board b;
   b.id = id;
   Box metres = envelope(map.regions.at(0).geom.get());
@@ -83,6 +118,11 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   const std::vector<int> colours = colourPieces(neighbours);
   for (int c : colours) b.colours.push_back(palette()[c]);
   for (auto& f : colourFailures(neighbours, colours)) lost.push_back(std::move(f));
+  for (size_t i = 0; i < b.pieces.size(); ++i) {
+    const Point deepest = deepestPoint(b.pieces[i].geom.get());
+    b.labelSpots.push_back({deepest.x - b.shapes[i].home.x, deepest.y - b.shapes[i].home.y});
+  }
+  if (capital) b.capital = markCapital(map, b.layout, b.pieces, *capital, lost);
   std::vector<Geom> all;
   for (const Piece& p : b.pieces) all.push_back(clone(p.geom.get()));
   for (const Geom& part : polygons(uniteAll(std::move(all)).get()))
@@ -95,7 +135,8 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
 }
 }  // namespace
 
-Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id) {
+Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
+                const Capital* capital) {
   // Where a large piece started at the scatter range's edge would stick out of the view, the
   // camera widens a little; where it would have to widen more than that, the map is drawn
   // smaller (its pieces cut anew), down to kLeastShrink, and past that the camera widens
@@ -104,7 +145,7 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
   for (int attempt = 0;; ++attempt) {
     const bool last = shrink <= kLeastShrink;
     bool tooWide = false;
-    Board b = makeBoardAt(map, config, id, shrink, last ? 1e9 : kMaxViewHeight, tooWide);
+    Board b = makeBoardAt(map, config, id, capital, shrink, last ? 1e9 : kMaxViewHeight, tooWide);
     if (!tooWide) return b;
     const double f = shrinkToFit(b.layout, localBounds(b.shapes));
     shrink = std::max(kLeastShrink, shrink * std::min(0.98, f * (attempt < 2 ? 1.0 : 0.95)));
