@@ -100,25 +100,31 @@ void FinishedMapLabels::onFrame() {
         labels_.push_back({makeText(p->object().name(), kOutlineWidth).ref(), p->object().ref()});
     world.createPending(object());
   }
+  // Laid out again when the screen, the camera or what the labels keep clear of has moved.
   const Camera* camera = rt.mainCamera();
-  const Vec2 cameraAt = camera ? camera->object().position().xy() : Vec2{};
-  const float cameraSize = camera ? camera->orthographicSize : 0;
-  if (rt.screenSize() == lastScreen_ && cameraAt == lastCamera_ && cameraSize == lastCameraSize_)
-    return;
-  lastScreen_ = rt.screenSize();
-  lastCamera_ = cameraAt;
-  lastCameraSize_ = cameraSize;
+  std::vector<float> key = {rt.screenSize().x, rt.screenSize().y};
+  if (camera)
+    key.insert(key.end(), {camera->object().position().x, camera->object().position().y,
+                           camera->orthographicSize});
+  for (const ScreenRect& r : clearOf()) key.insert(key.end(), {r.min.x, r.min.y, r.max.x, r.max.y});
+  if (key == lastKey_) return;
+  lastKey_ = std::move(key);
   layOut();
+}
+
+std::vector<ScreenRect> FinishedMapLabels::clearOf() const {
+  std::vector<ScreenRect> out;
+  for (ObjectRef r : keepClearOf)
+    if (const GameObject* o = runtime().world().resolve(r); o && o->activeInHierarchy())
+      if (auto* e = o->getComponent<UiElement>()) out.push_back(e->screenRect());
+  return out;
 }
 
 void FinishedMapLabels::layOut() {
   Runtime& rt = runtime();
   World& world = rt.world();
   const Vec2 screen = rt.screenSize();
-  std::vector<ScreenRect> blocked;
-  for (ObjectRef r : keepClearOf)
-    if (const GameObject* o = world.resolve(r); o && o->activeInHierarchy())
-      if (auto* e = o->getComponent<UiElement>()) blocked.push_back(e->screenRect());
+  std::vector<ScreenRect> blocked = clearOf();
 
   // The capital first: its dot, and its name beside it wherever there is room.
   if (GameObject* dot = world.resolve(dot_)) {

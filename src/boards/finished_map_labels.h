@@ -12,6 +12,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
 #include "platform/scene/component.h"
+#include "platform/ui/ui.h"
 
 namespace pa::boards {
 
@@ -36,13 +37,13 @@ class FinishedMapLabels : public pa::Component {
 
  private:
   void layOut();
+  std::vector<ScreenRect> clearOf() const;  // where the objects to keep clear of lie now
   GameObject& makeText(const std::string& name, float outline);
 
   bool shown_ = false;
   std::vector<Label> labels_;
   ObjectRef dot_, capitalName_;
-  Vec2 lastScreen_, lastCamera_;
-  float lastCameraSize_ = 0;
+  std::vector<float> lastKey_;  // what the last layout was made for
 };
 
 }  // namespace pa::boards

@@ -32,26 +32,28 @@ std::vector<std::string> breakIntoLines(const std::string& name, int lines) {
     for (std::size_t i = from; i < to; ++i) line += (i > from ? " " : "") + words[i];
     return line;
   };
-  // Every way of cutting the words into `count` lines (at most three): the one whose longest
-  // line is shortest.
-  std::vector<std::string> best;
-  std::size_t bestLongest = 0;
-  const std::size_t lastFirst = count > 1 ? n - count + 1 : n;
-  for (std::size_t a = count > 1 ? 1 : n; a <= lastFirst; ++a) {
-    const std::size_t lastSecond = count > 2 ? n - 1 : a;
-    for (std::size_t b = count > 2 ? a + 1 : a; b <= lastSecond; ++b) {
-      std::vector<std::string> cut = {join(0, a)};
-      if (count > 1) cut.push_back(join(a, count > 2 ? b : n));
-      if (count > 2) cut.push_back(join(b, n));
-      std::size_t longest = 0;
-      for (const auto& l : cut) longest = std::max(longest, codePoints(l));
-      if (best.empty() || longest < bestLongest) {
-        best = cut;
-        bestLongest = longest;
+  // longest[k][i]: the shortest longest line that the first i words make on k lines, and
+  // cut[k][i] where its last line starts (the words are few, so every cut is tried).
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::vector<std::size_t>> longest(count + 1, std::vector<std::size_t>(n + 1, kNone));
+  std::vector<std::vector<std::size_t>> cut(count + 1, std::vector<std::size_t>(n + 1, 0));
+  longest[0][0] = 0;
+  for (std::size_t k = 1; k <= count; ++k)
+    for (std::size_t i = k; i <= n; ++i)
+      for (std::size_t j = k - 1; j < i; ++j) {
+        if (longest[k - 1][j] == kNone) continue;
+        const std::size_t worst = std::max(longest[k - 1][j], codePoints(join(j, i)));
+        if (worst < longest[k][i]) {
+          longest[k][i] = worst;
+          cut[k][i] = j;
+        }
       }
-    }
+  std::vector<std::string> out(count);
+  for (std::size_t k = count, i = n; k > 0; --k) {
+    out[k - 1] = join(cut[k][i], i);
+    i = cut[k][i];
   }
-  return best;
+  return out;
 }
 
 Vec2 labelSize(const std::vector<std::string>& lines, float fontSize) {
@@ -63,7 +65,7 @@ Vec2 labelSize(const std::vector<std::string>& lines, float fontSize) {
 
 std::optional<LabelFit> fitLabel(const std::string& name, const std::vector<Vec2>& centres,
                                  const std::function<bool(const ScreenRect&)>& fits) {
-  constexpr int kMostLines = 4;
+  constexpr int kMostLines = 5;
   for (float size = kLargestLabel; size >= kSmallestLabel; size -= 1) {
     for (int lines = 1; lines <= kMostLines; ++lines) {
       const std::vector<std::string> broken = breakIntoLines(name, lines);

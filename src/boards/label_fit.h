@@ -1,6 +1,6 @@
 // How a name is written inside a piece of a finished map: as large as it fits, between
 // kLargestLabel and kSmallestLabel pixels, on one line or broken between words onto up to
-// four, centred on the piece's label spot or as near it as it fits. A name that fits nowhere at
+// five, centred on the piece's label spot or as near it as it fits. A name that fits nowhere at
 // the smallest size is not written (the piece's name is then a tap away).
 #pragma once
 

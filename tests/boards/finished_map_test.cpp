@@ -34,7 +34,7 @@ TEST(FinishedMapLabels, NamesBreakBetweenWordsIntoTheMostEvenLines) {
       {"Durango, Sinaloa and Nayarit", 2, {"Durango, Sinaloa", "and Nayarit"}},
       {"Sonora, Baja California and Baja California Sur",
        3,
-       {"Sonora,", "Baja California and", "Baja California Sur"}},
+       {"Sonora, Baja", "California and", "Baja California Sur"}},
       {"Baja California Sur", 2, {"Baja", "California Sur"}},
       {"Île-de-France", 1, {"Île-de-France"}},
   };
