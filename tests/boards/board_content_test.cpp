@@ -135,8 +135,7 @@ TEST(BoardContent, RegionsOnceLostAreOnTheirBoardsAndCrimeaIsUkraines) {
 TEST(BoardContent, EveryFinishedMapMarksTheQuizsCapitalAndHasASpotForEveryName) {
   std::vector<std::string> answers;
   const json quiz = readContent("quiz/categories/capitals.json");
-  for (const json& q : quiz.at("questions"))
-    answers.push_back(q.at("correctAns"));
+  for (const json& q : quiz.at("questions")) answers.push_back(q.at("correctAns"));
   for (const ShippedBoard& b : shippedBoards()) {
     const json* labels = component(object(b.scene, "Map labels"), "FinishedMapLabels");
     ASSERT_NE(labels, nullptr) << b.file;
