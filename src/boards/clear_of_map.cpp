@@ -91,8 +91,9 @@ class PanelPlacer {
                        const std::vector<PieceLand>& placed, bool lastTry,
                        const std::vector<Vec2>& slots = {}) {
     const Vec2 screen = rt.screenSize();
+    const Camera& camera = *rt.mainCamera();
     const ScreenOccupancy land(placed, screen, [&](Vec2 w) {
-      return rt.worldToScreen({w.x, w.y, 0});
+      return camera.worldToScreen({w.x, w.y, 0}, screen);
     });
     std::vector<ScreenRect> taken;
     bool allFree = true;

@@ -45,7 +45,8 @@ void placeAt(UiElement& e, const ScreenRect& r) {
 
 // Where a piece's name may be centred: its spot first, then points of a grid over the piece,
 // nearest the spot first (screen pixels).
-std::vector<Vec2> labelCentres(Runtime& rt, const PieceLand& land, Vec2 spot) {
+std::vector<Vec2> labelCentres(const Camera& camera, Vec2 screen, const PieceLand& land,
+                               Vec2 spot) {
   constexpr int kGrid = 8;
   std::vector<Vec2> out;
   const Vec2 size = land.bounds.max - land.bounds.min;
@@ -60,7 +61,7 @@ std::vector<Vec2> labelCentres(Runtime& rt, const PieceLand& land, Vec2 spot) {
   };
   std::stable_sort(out.begin(), out.end(), [&](Vec2 a, Vec2 b) { return far(a) < far(b); });
   out.insert(out.begin(), spot);
-  for (Vec2& p : out) p = rt.worldToScreen({p.x, p.y, 0});
+  for (Vec2& p : out) p = camera.worldToScreen({p.x, p.y, 0}, screen);
   return out;
 }
 
@@ -124,6 +125,8 @@ void FinishedMapLabels::layOut() {
   Runtime& rt = runtime();
   World& world = rt.world();
   const Vec2 screen = rt.screenSize();
+  const Camera* camera = rt.mainCamera();
+  if (!camera) return;
   std::vector<ScreenRect> blocked = clearOf();
 
   // The capital first: its dot, and its name beside it wherever there is room.
@@ -172,11 +175,13 @@ void FinishedMapLabels::layOut() {
       const auto* spot = piece->getComponent<MapLabelSpot>();
       const Vec2 at =
           spot ? piece->position().xy() + spot->at : (land.bounds.min + land.bounds.max) * 0.5f;
-      fit = fitLabel(pieceName(*piece), labelCentres(rt, land, at), [&](const ScreenRect& r) {
+      const auto centres = labelCentres(*camera, screen, land, at);
+      fit = fitLabel(pieceName(*piece), centres, [&](const ScreenRect& r) {
         if (!onScreen(r, screen)) return false;
         for (const ScreenRect& b : blocked)
           if (meets(r, b)) return false;
-        const Vec3 lo = rt.screenToWorld(r.min), hi = rt.screenToWorld(r.max);
+        const Vec3 lo = camera->screenToWorld(r.min, screen);
+        const Vec3 hi = camera->screenToWorld(r.max, screen);
         return liesInside(land, {{lo.x, lo.y}, {hi.x, hi.y}});
       });
     }
