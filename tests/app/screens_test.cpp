@@ -142,18 +142,15 @@ TEST_F(Screens, TheQuizFitsEveryScreenInItsMenuItsGameAndItsEnd) {
   });
 }
 
-// First and second boards, finished: the panels that lead on sit beside the map.
+// Every board, finished, on every screen: the panels that lead on sit off the map, and the
+// names written on it lie inside their pieces.
 TEST_F(Screens, FinishedBoardsShowTheirPanelsWhole) {
-  for (const char* board :
-       {"mexico", "canada", "philippines", "usa", "papua_new_guinea", "japan", "indonesia"}) {
-    const std::string file = std::string("scenes/boards/") + board;
-    std::ifstream list(PA_SOURCE_DIR "/content/build_list.json");
-    const json entries = json::parse(list)["scenes"];
-    for (const json& e : entries) {
-      const std::string f = e["file"];
-      // Checked once the last piece's name, shown over its home for a moment, has gone.
-      if (f.rfind(file + "_board_", 0) == 0) check(e["name"], finishBoard(f) + "seconds 2");
-    }
+  std::ifstream list(PA_SOURCE_DIR "/content/boards/board_scenes.json");
+  const json entries = json::parse(list)["scenes"];
+  ASSERT_EQ(entries.size(), 100u);
+  for (const json& e : entries) {
+    // Checked once the last piece's name, shown over its home for a moment, has gone.
+    check(e["name"], finishBoard(e["file"]) + "seconds 2");
   }
 }
 
