@@ -4,18 +4,31 @@
 #include <cmath>
 #include <sstream>
 
+#include "boards/glyph_advances.h"
+
 namespace pa::boards {
 namespace {
 
-// The labels' font's widest average advance, a fraction of the font size (Quicksand Bold's is
-// a little under), and the line height.
-constexpr float kLabelAdvance = 0.6f;
+// Room beyond the letters' own advances (rounding in the glyph atlas), and the line height.
+constexpr float kLabelWidthSlack = 1.04f;
 constexpr float kLabelLineHeight = 1.25f;
 constexpr float kLabelOutlineRoom = 3;  // pixels each side
 
-std::size_t codePoints(const std::string& s) {
-  return static_cast<std::size_t>(
-      std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+// How wide a line is drawn, as a share of the font size. The names are UTF-8; a letter the
+// table lacks (or a malformed byte) counts as the font's '?', as it is drawn.
+float lineWidth(const std::string& line) {
+  float width = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    const auto b = static_cast<unsigned char>(line[i]);
+    char32_t c = b;
+    std::size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : 4;
+    if (length == 2 && i + 1 < line.size()) c = ((b & 0x1Fu) << 6) | (line[i + 1] & 0x3Fu);
+    if (length > 2) c = 0;  // beyond the table either way
+    width += c >= kFirstAdvance && c <= kLastAdvance ? kGlyphAdvance[c - kFirstAdvance]
+                                                     : kUnknownAdvance;
+    i += length;
+  }
+  return width * kLabelWidthSlack;
 }
 
 }  // namespace
@@ -34,16 +47,16 @@ std::vector<std::string> breakIntoLines(const std::string& name, int lines) {
   };
   // longest[k][i]: the shortest longest line that the first i words make on k lines, and
   // cut[k][i] where its last line starts (the words are few, so every cut is tried).
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  std::vector<std::vector<std::size_t>> longest(count + 1, std::vector<std::size_t>(n + 1, kNone));
+  constexpr float kNone = -1;
+  std::vector<std::vector<float>> longest(count + 1, std::vector<float>(n + 1, kNone));
   std::vector<std::vector<std::size_t>> cut(count + 1, std::vector<std::size_t>(n + 1, 0));
   longest[0][0] = 0;
   for (std::size_t k = 1; k <= count; ++k)
     for (std::size_t i = k; i <= n; ++i)
       for (std::size_t j = k - 1; j < i; ++j) {
         if (longest[k - 1][j] == kNone) continue;
-        const std::size_t worst = std::max(longest[k - 1][j], codePoints(join(j, i)));
-        if (worst < longest[k][i]) {
+        const float worst = std::max(longest[k - 1][j], lineWidth(join(j, i)));
+        if (longest[k][i] == kNone || worst < longest[k][i]) {
           longest[k][i] = worst;
           cut[k][i] = j;
         }
@@ -57,9 +70,9 @@ std::vector<std::string> breakIntoLines(const std::string& name, int lines) {
 }
 
 Vec2 labelSize(const std::vector<std::string>& lines, float fontSize) {
-  std::size_t widest = 0;
-  for (const auto& l : lines) widest = std::max(widest, codePoints(l));
-  return {static_cast<float>(widest) * fontSize * kLabelAdvance + 2 * kLabelOutlineRoom,
+  float widest = 0;
+  for (const auto& l : lines) widest = std::max(widest, lineWidth(l));
+  return {widest * fontSize + 2 * kLabelOutlineRoom,
           static_cast<float>(lines.size()) * fontSize * kLabelLineHeight + 2 * kLabelOutlineRoom};
 }
 
