@@ -8,6 +8,7 @@ font size. Covers the code points the cut-down font holds (U+0020 to U+017F).
 Usage: tools/fonts/glyph_advances.py [--check]   (--check: exit 1 when the header is stale)
 """
 
+import subprocess
 import sys
 from pathlib import Path
 
@@ -50,8 +51,14 @@ inline constexpr float kGlyphAdvance[] = {{
 """
 
 
+def formatted(text):
+    """The header as the project's clang-format lays it out."""
+    return subprocess.run(["clang-format", f"--assume-filename={HEADER}"], input=text,
+                          capture_output=True, text=True, check=True, cwd=ROOT).stdout
+
+
 def main():
-    text = header()
+    text = formatted(header())
     if "--check" in sys.argv[1:]:
         if not HEADER.exists() or HEADER.read_text() != text:
             sys.exit(f"{HEADER.relative_to(ROOT)} is stale: run tools/fonts/glyph_advances.py")
