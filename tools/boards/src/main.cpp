@@ -2,8 +2,8 @@
 // their scenes under content/, with preview images for review.
 //
 //   boards-tool --data world_map.gpkg [--config countries.json] [--capitals capitals.json]
-//               [--content DIR]
-//               [--previews DIR] [--outlines DIR] [--readme FILE] [--only SCENE]...
+//               [--content DIR] [--previews DIR] [--outlines DIR] [--readme FILE]
+//               [--baseline FILE] [--only SCENE]...
 //
 // Every board is checked as it is made; the run exits 1 when any check failed (the scenes of
 // boards that failed are not written) and 2 for a bad command line or unreadable input.
@@ -22,6 +22,7 @@
 #include "compact_json.h"
 #include "outline_picture.h"
 #include "preview.h"
+#include "screen_share.h"
 
 namespace fs = std::filesystem;
 using namespace boardtool;
@@ -35,14 +36,15 @@ struct Options {
   std::string previews = PA_SOURCE_DIR "/build/board-previews";
   std::string outlines = PA_SOURCE_DIR "/content/sprites/outlines";
   std::string readme = PA_SOURCE_DIR "/tools/boards/README.md";
+  std::string baseline = PA_SOURCE_DIR "/tools/boards/land_share_before.tsv";
   std::set<std::string> only;
 };
 
 int usage(const std::string& why) {
   std::cerr << "boards-tool: " << why
             << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--capitals FILE] "
-               "[--content DIR] "
-               "[--previews DIR] [--outlines DIR] [--readme FILE] [--only SCENE]...\n";
+               "[--content DIR] [--previews DIR] [--outlines DIR] [--readme FILE] "
+               "[--baseline FILE] [--only SCENE]...\n";
   return 2;
 }
 
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
       o.readme = v;
     else if (a == "--outlines")
       o.outlines = v;
+    else if (a == "--baseline")
+      o.baseline = v;
     else if (a == "--only")
       o.only.insert(v);
     else
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
     const GeoPackage source(o.data);
     const Config config = Config::load(o.config);
     const std::map<std::string, Capital> capitals = loadCapitals(o.capitals);
+    const ShareTable sharesBefore = readShareTable(o.baseline);
     fs::create_directories(o.previews);
     fs::create_directories(o.outlines);
     for (int c = 0; c < pa::boards::kCountryCount; ++c) {
@@ -138,6 +143,8 @@ int main(int argc, char** argv) {
         const auto t0 = std::chrono::steady_clock::now();
         const auto capital = capitals.find(scene);
         Board b = makeBoard(map, cc, id, capital == capitals.end() ? nullptr : &capital->second);
+        const ScreenReport screen = screenReport(b, sharesBefore);
+        b.failures.insert(b.failures.end(), screen.failures.begin(), screen.failures.end());
         const double secs =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++made;
@@ -149,6 +156,8 @@ int main(int argc, char** argv) {
             "high, %.1fs%s\n",
             id.index() + 1, scene.c_str(), board + 1, b.pieces.size(), b.sourceRegions, triangles,
             b.layout.view.height(), secs, b.failures.empty() ? "" : "  FAILED");
+        std::printf("      %s\n", screen.line().c_str());
+        for (const auto& note : screen.notes) std::printf("      note: %s\n", note.c_str());
         std::fflush(stdout);
         const std::string stem = fs::path(boardSceneFile(id)).stem().string();
         writePreview((fs::path(o.previews) / (stem + ".png")).string(),
