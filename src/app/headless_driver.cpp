@@ -7,6 +7,7 @@
 
 #include "boards/board_counters.h"
 #include "boards/catalogue.h"
+#include "boards/finished_map_check.h"
 #include "boards/puzzle_piece.h"
 #include "platform/media/video.h"
 #include "platform/runtime/runtime.h"
@@ -252,7 +253,10 @@ void HeadlessDriver::query(const Command& c) {
     const UiLayoutReport report = checkUiLayout(rt_, least);
     j["screen"] = {rt_.screenSize().x, rt_.screenSize().y};
     j["elements"] = report.items.size();
-    j["problems"] = report.problems;
+    // A finished board's panels beside its map, and its names inside their pieces.
+    std::vector<std::string> problems = report.problems;
+    for (std::string& p : boards::finishedMapProblems(rt_)) problems.push_back(std::move(p));
+    j["problems"] = problems;
   }
   print(j.dump());
 }

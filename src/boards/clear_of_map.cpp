@@ -1,9 +1,13 @@
 #include "boards/clear_of_map.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
+#include "boards/piece_land.h"
+#include "boards/room_for_panels.h"
+#include "boards/screen_occupancy.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
@@ -12,108 +16,195 @@
 namespace pa::boards {
 namespace {
 
-struct PlacedPanels {
-  std::vector<const ClearOfMap*> list;  // in creation order: earlier ones choose first
-};
-
 ScreenRect centredAt(Vec2 c, Vec2 size) {
   return {c - size * 0.5f, c + size * 0.5f};
 }
 
+ScreenRect grown(const ScreenRect& r, float by) {
+  return {r.min - Vec2{by, by}, r.max + Vec2{by, by}};
+}
+
+float overlap(const ScreenRect& a, const ScreenRect& b) {
+  const float w = std::max(0.0f, std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x));
+  const float h = std::max(0.0f, std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y));
+  return w * h;
+}
+
 }  // namespace
 
+// The board's panels, laid out together: the earlier ones choose first.
+class PanelPlacer {
+ public:
+  std::vector<ClearOfMap*> panels;  // in creation order
+
+  void layOut(Runtime& rt) {
+    Camera* camera = rt.mainCamera();
+    if (!camera) return;
+    std::vector<ClearOfMap*> shown;
+    for (ClearOfMap* p : panels)
+      if (p->object().activeInHierarchy() && p->object().getComponent<UiElement>())
+        shown.push_back(p);
+    const auto placed = placedPieceLand(rt.world());
+    const Key key{rt.screenSize(), shown.size(), placed.size(), camera->object().ref()};
+    if (key == last_ || shown.empty()) return;
+    if (original_ && originalCamera_ == key.camera) {
+      setCamera(*camera, *original_);
+    } else {
+      original_ = CameraPlace{camera->object().position().xy(), camera->orthographicSize};
+      originalCamera_ = key.camera;
+    }
+    last_ = key;
+    if (placeAll(rt, shown, placed, false)) return;
+    // The strip leaves a cell of the land's cover to spare, so that a panel placed in it with
+    // its margin is found free.
+    PanelRoomRequest request{rt.screenSize(),
+                             boundsOf(placed),
+                             {},
+                             *original_,
+                             ClearOfMap::kMargin + ScreenOccupancy::kCell};
+    for (ClearOfMap* p : shown) {
+      auto* e = p->object().getComponent<UiElement>();
+      request.panels.push_back(e->size * e->uiScale());
+    }
+    const PanelRoom room = roomForPanels(request);
+    setCamera(*camera, room.camera);
+    placeAll(rt, shown, placed, true, room.slots);
+  }
+
+ private:
+  struct Key {
+    Vec2 screen;
+    std::size_t shown = 0, placed = 0;
+    ObjectRef camera;
+    bool operator==(const Key&) const = default;
+  };
+
+  static void setCamera(Camera& camera, const CameraPlace& at) {
+    const Vec3 p = camera.object().position();
+    camera.object().setPosition({at.position.x, at.position.y, p.z});
+    camera.orthographicSize = at.orthographicSize;
+  }
+
+  // Places every shown panel; false when one found no free place (it then covers least).
+  // `slots`, when given, are where the panels are wanted instead of where the scene put them.
+  static bool placeAll(Runtime& rt, const std::vector<ClearOfMap*>& shown,
+                       const std::vector<PieceLand>& placed, bool lastTry,
+                       const std::vector<Vec2>& slots = {}) {
+    const Vec2 screen = rt.screenSize();
+    const Camera& camera = *rt.mainCamera();
+    const ScreenOccupancy land(placed, screen, [&](Vec2 w) {
+      return camera.worldToScreen({w.x, w.y, 0}, screen);
+    });
+    std::vector<ScreenRect> taken;
+    bool allFree = true;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      ClearOfMap* p = shown[i];
+      for (ObjectRef r : p->keepClearOf) {
+        const GameObject* o = rt.world().resolve(r);
+        if (o && o->activeInHierarchy())
+          if (auto* e = o->getComponent<UiElement>()) taken.push_back(e->screenRect());
+      }
+      auto* e = p->object().getComponent<UiElement>();
+      const float k = e->uiScale();
+      const Vec2 size = e->size * k;
+      const Vec2 wanted = i < slots.size()
+                              ? slots[i]
+                              : Vec2{p->designAnchor_.x * screen.x + p->designOffset_.x * k,
+                                     p->designAnchor_.y * screen.y + p->designOffset_.y * k};
+      const std::optional<Vec2> at = freePlace(land, taken, size, wanted, screen);
+      if (!at) allFree = false;
+      if (!at && !lastTry) return false;
+      const Vec2 c = at ? *at : leastCovering(land, taken, size, wanted, screen);
+      e->anchor = {0, 0};
+      e->offset = c * (1.0f / k);
+      taken.push_back(centredAt(c, size));
+    }
+    return allFree;
+  }
+
+  // The centres a panel of `size` may take, whole on the screen, on a grid of the land's cells.
+  static std::vector<Vec2> centres(Vec2 size, Vec2 screen) {
+    std::vector<Vec2> out;
+    const float m = ClearOfMap::kMargin;
+    const Vec2 lo = size * 0.5f + Vec2{m, m}, hi = screen - size * 0.5f - Vec2{m, m};
+    if (hi.x < lo.x || hi.y < lo.y) return {screen * 0.5f};
+    const float step = ScreenOccupancy::kCell;
+    for (float y = lo.y;; y = std::min(hi.y, y + step)) {
+      for (float x = lo.x;; x = std::min(hi.x, x + step)) {
+        out.push_back({x, y});
+        if (x >= hi.x) break;
+      }
+      if (y >= hi.y) break;
+    }
+    return out;
+  }
+
+  static float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+  // The free centre nearest `wanted`, with room to spare where there is any.
+  static std::optional<Vec2> freePlace(const ScreenOccupancy& land,
+                                       const std::vector<ScreenRect>& taken, Vec2 size, Vec2 wanted,
+                                       Vec2 screen) {
+    const std::vector<Vec2> all = centres(size, screen);
+    for (float margin : {ClearOfMap::kRoomyMargin, ClearOfMap::kMargin}) {
+      std::optional<Vec2> best;
+      for (Vec2 c : all) {
+        const ScreenRect r = grown(centredAt(c, size), margin);
+        if (land.covers(r)) continue;
+        if (std::any_of(taken.begin(), taken.end(),
+                        [&](const ScreenRect& t) { return overlap(r, t) > 0; }))
+          continue;
+        if (!best || distance(c, wanted) < distance(*best, wanted)) best = c;
+      }
+      if (best) return best;
+    }
+    return std::nullopt;
+  }
+
+  // Where no place is free: the one that covers least of what is in its way, the panels and
+  // objects before the land.
+  static Vec2 leastCovering(const ScreenOccupancy& land, const std::vector<ScreenRect>& taken,
+                            Vec2 size, Vec2 wanted, Vec2 screen) {
+    Vec2 best = wanted;
+    float bestInWay = -1, bestLand = 0;
+    for (Vec2 c : centres(size, screen)) {
+      const ScreenRect r = centredAt(c, size);
+      float inWay = 0;
+      for (const ScreenRect& t : taken) inWay += overlap(r, t);
+      const float onLand = land.coveredShare(r);
+      if (bestInWay < 0 || inWay < bestInWay || (inWay == bestInWay && onLand < bestLand)) {
+        best = c;
+        bestInWay = inWay;
+        bestLand = onLand;
+      }
+    }
+    return best;
+  }
+
+  std::optional<Key> last_;
+  std::optional<CameraPlace> original_;
+  ObjectRef originalCamera_;
+};
+
 void ClearOfMap::onCreate() {
-  runtime().classState<PlacedPanels>().list.push_back(this);
-  place();
+  if (auto* e = object().getComponent<UiElement>()) {
+    designAnchor_ = e->anchor;
+    designOffset_ = e->offset;
+  }
+  auto& placer = runtime().classState<PanelPlacer>();
+  placer.panels.push_back(this);
+  placer.layOut(runtime());
 }
 
 void ClearOfMap::onDestroy() {
-  auto& list = runtime().classState<PlacedPanels>().list;
+  auto& placer = runtime().classState<PanelPlacer>();
+  auto& list = placer.panels;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  if (list.empty()) placer = PanelPlacer{};  // the next board starts afresh
 }
 
-void ClearOfMap::place() {
-  auto* panel = object().getComponent<UiElement>();
-  Runtime& rt = runtime();
-  if (!panel || !rt.mainCamera()) return;
-  const Vec2 screen = rt.screenSize();
-  const float k = panel->uiScale();
-  const Vec2 size = panel->size * k;
-  const Vec2 a = rt.worldToScreen({mapMin.x, mapMin.y, 0});
-  const Vec2 b = rt.worldToScreen({mapMax.x, mapMax.y, 0});
-  const Vec2 lo{std::min(a.x, b.x) - kMargin, std::min(a.y, b.y) - kMargin};
-  const Vec2 hi{std::max(a.x, b.x) + kMargin, std::max(a.y, b.y) + kMargin};
-
-  // The objects it keeps clear of, and the panels that chose before this one, stand in its way.
-  std::vector<ScreenRect> taken;
-  for (ObjectRef r : keepClearOf) {
-    const GameObject* o = rt.world().resolve(r);
-    if (!o || !o->activeInHierarchy()) continue;
-    if (auto* e = o->getComponent<UiElement>()) taken.push_back(e->screenRect());
-  }
-  for (const ClearOfMap* other : rt.classState<PlacedPanels>().list) {
-    if (other == this) break;
-    if (!other->object().activeInHierarchy()) continue;
-    if (auto* e = other->object().getComponent<UiElement>()) taken.push_back(e->screenRect());
-  }
-
-  struct Strip {
-    ScreenRect rect;
-    bool vertical;  // beside the map, so the panel slides up and down in it
-  };
-  const float m = kMargin;
-  std::vector<Strip> strips = {
-      {{{m, m}, {std::max(m, lo.x), screen.y - m}}, true},
-      {{{std::min(screen.x - m, hi.x), m}, {screen.x - m, screen.y - m}}, true},
-      {{{m, m}, {screen.x - m, std::max(m, lo.y)}}, false},
-      {{{m, std::min(screen.y - m, hi.y)}, {screen.x - m, screen.y - m}}, false},
-  };
-  auto room = [&](const Strip& s) {
-    const Vec2 r = s.rect.max - s.rect.min;
-    return std::min(r.x / size.x, r.y / size.y);
-  };
-  std::stable_sort(strips.begin(), strips.end(),
-                   [&](const Strip& x, const Strip& y) { return room(x) > room(y); });
-
-  // Where it may go: sliding along each strip, and the screen's corners; always whole on the
-  // screen.
-  const Vec2 half = size * 0.5f;
-  auto inside = [&](Vec2 c) {
-    return Vec2{std::clamp(c.x, m + half.x, std::max(m + half.x, screen.x - m - half.x)),
-                std::clamp(c.y, m + half.y, std::max(m + half.y, screen.y - m - half.y))};
-  };
-  std::vector<Vec2> places;
-  for (const Strip& s : strips) {
-    const Vec2 c = (s.rect.min + s.rect.max) * 0.5f;
-    places.push_back(inside(c));
-    places.push_back(inside(s.vertical ? Vec2{c.x, screen.y} : Vec2{0, c.y}));
-    places.push_back(inside(s.vertical ? Vec2{c.x, 0} : Vec2{screen.x, c.y}));
-  }
-  for (Vec2 corner : {Vec2{screen.x, screen.y}, Vec2{0, screen.y}, Vec2{screen.x, 0}, Vec2{0, 0}})
-    places.push_back(inside(corner));
-  // The first place free of the panels and objects in its way and of the map wins; else the
-  // one that covers least of them, the objects in its way counting before the map.
-  const ScreenRect map{lo, hi};
-  auto covered = [&](const ScreenRect& r, const ScreenRect& o) {
-    const float w = std::max(0.0f, std::min(r.max.x, o.max.x) - std::max(r.min.x, o.min.x));
-    const float h = std::max(0.0f, std::min(r.max.y, o.max.y) - std::max(r.min.y, o.min.y));
-    return w * h;
-  };
-  std::optional<Vec2> chosen;
-  float leastInWay = 0, leastOfMap = 0;
-  for (Vec2 p : places) {
-    const ScreenRect r = centredAt(p, size);
-    float inWay = 0;
-    for (const ScreenRect& o : taken) inWay += covered(r, o);
-    const float ofMap = covered(r, map);
-    if (!chosen || inWay < leastInWay || (inWay == leastInWay && ofMap < leastOfMap)) {
-      chosen = p;
-      leastInWay = inWay;
-      leastOfMap = ofMap;
-    }
-  }
-  panel->anchor = {0, 0};
-  panel->offset = *chosen * (1.0f / k);
+void ClearOfMap::onFrame() {
+  runtime().classState<PanelPlacer>().layOut(runtime());
 }
 
 }  // namespace pa::boards

@@ -9,7 +9,9 @@
 #include "boards/completion_fanfare.h"
 #include "boards/completion_monitor.h"
 #include "boards/drag_controller.h"
+#include "boards/finished_map_labels.h"
 #include "boards/keep_in_view.h"
+#include "boards/map_label_spot.h"
 #include "boards/piece_name.h"
 #include "boards/piece_name_label.h"
 #include "boards/puzzle_piece.h"
@@ -69,10 +71,14 @@ void registerBoards(Registry& registry) {
       .field("stars", &BoardStars::stars)
       .field("newBest", &BoardStars::newBest)
       .method("record", &BoardStars::record);
-  registry.add<ClearOfMap>("ClearOfMap")
-      .field("mapMin", &ClearOfMap::mapMin)
-      .field("mapMax", &ClearOfMap::mapMax)
-      .field("keepClearOf", &ClearOfMap::keepClearOf);
+  registry.add<ClearOfMap>("ClearOfMap").field("keepClearOf", &ClearOfMap::keepClearOf);
+  // A finished map's names.
+  registry.add<MapLabelSpot>("MapLabelSpot").field("at", &MapLabelSpot::at);
+  registry.add<FinishedMapLabels>("FinishedMapLabels")
+      .field("complete", &FinishedMapLabels::complete)
+      .field("keepClearOf", &FinishedMapLabels::keepClearOf)
+      .field("capital", &FinishedMapLabels::capital)
+      .field("capitalAt", &FinishedMapLabels::capitalAt);
   for (int c = 0; c < kCountryCount; ++c)
     for (int b = 0; b < 2; ++b) registerBoard(registry, {c, b});
 }

@@ -15,6 +15,8 @@
 #include "app/driver_script.h"
 #include "app/headless_driver.h"
 #include "app/register_game.h"
+#include "boards/finished_map_labels.h"
+#include "boards/puzzle_piece.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/registry.h"
@@ -140,18 +142,63 @@ TEST_F(Screens, TheQuizFitsEveryScreenInItsMenuItsGameAndItsEnd) {
   });
 }
 
-// First and second boards, finished: the panels that lead on sit beside the map.
+// Every board, finished, on every screen: the panels that lead on sit off the map, and the
+// names written on it lie inside their pieces.
 TEST_F(Screens, FinishedBoardsShowTheirPanelsWhole) {
-  for (const char* board : {"mexico", "canada", "philippines", "usa", "papua_new_guinea"}) {
-    const std::string file = std::string("scenes/boards/") + board;
-    std::ifstream list(PA_SOURCE_DIR "/content/build_list.json");
-    const json entries = json::parse(list)["scenes"];
-    for (const json& e : entries) {
-      const std::string f = e["file"];
-      // Checked once the last piece's name, shown over its home for a moment, has gone.
-      if (f.rfind(file + "_board_", 0) == 0) check(e["name"], finishBoard(f) + "seconds 2");
-    }
+  std::ifstream list(PA_SOURCE_DIR "/content/boards/board_scenes.json");
+  const json entries = json::parse(list)["scenes"];
+  ASSERT_EQ(entries.size(), 100u);
+  for (const json& e : entries) {
+    // Checked once the last piece's name, shown over its home for a moment, has gone.
+    check(e["name"], finishBoard(e["file"]) + "seconds 2");
   }
+}
+
+// The layout check sees what a finished map must never show: a completion panel over a placed
+// piece, or a name that has left its piece.
+TEST_F(Screens, TheLayoutCheckFailsAPanelOverThePiecesAndANameOutsideItsPiece) {
+  RuntimeOptions o;
+  o.contentRoot = PA_SOURCE_DIR "/content";
+  o.randomSeed = 3;
+  o.screenSize = {1280, 720};
+  Runtime rt(registry_, o);
+  ASSERT_TRUE(rt.loadSceneNow("MCITY 1"));
+  std::ostringstream out;
+  HeadlessDriver driver(rt, out);
+  driver.run(parseScript(finishBoard("scenes/boards/mexico_board_2.json") + "seconds 2").commands);
+  auto problems = [&] {
+    out.str("");
+    driver.run(parseScript("query ui 34").commands);
+    std::string all;
+    const json answer = json::parse(out.str());
+    for (const json& p : answer["problems"]) all += p.get<std::string>() + "\n";
+    return all;
+  };
+  ASSERT_EQ(problems(), "");
+
+  // Every piece but the smallest is named, and the capital is marked.
+  auto* labels = rt.world().findByPath("Map labels")->getComponent<boards::FinishedMapLabels>();
+  int named = 0;
+  for (const auto& l : labels->labels()) named += rt.world().resolve(l.label)->activeSelf();
+  EXPECT_GE(named, 6);
+  EXPECT_TRUE(rt.world().findByPath("Map labels/Capital")->activeInHierarchy());
+  EXPECT_EQ(rt.world().findByPath("Map labels/Capital name")->getComponent<Text>()->text,
+            "Mexico City");
+
+  // The first name moved out to sea.
+  auto* text = rt.world().resolve(labels->labels()[0].label)->getComponent<Text>();
+  const Vec2 keep = text->offset;
+  text->offset = {20, 20};
+  EXPECT_NE(problems().find("is not inside its piece"), std::string::npos);
+  text->offset = keep;
+
+  // The "Next country" panel over a piece's home.
+  auto* panel = rt.world().findByPath("Complete")->getComponent<UiElement>();
+  const GameObject* piece = rt.world().findByPath("Pieces/Piece 6");
+  panel->anchor = {0, 0};
+  panel->offset = rt.worldToScreen(piece->position()) * (1.0f / panel->uiScale());
+  EXPECT_NE(problems().find("completion object \"Complete\""), std::string::npos);
+  EXPECT_NE(problems().find("covers the placed piece \"Pieces/Piece 6\""), std::string::npos);
 }
 
 }  // namespace

@@ -158,5 +158,24 @@ TEST(BoardContent, RegionsOnceLostAreOnTheirBoardsAndCrimeaIsUkraines) {
     EXPECT_EQ(named(c.file, c.region), c.there) << c.file << ": " << c.region;
 }
 
+// Both boards of a country mark the capital that the quiz asks for, and each piece has the
+// spot where its name is written once the board is finished.
+TEST(BoardContent, EveryFinishedMapMarksTheQuizsCapitalAndHasASpotForEveryName) {
+  std::vector<std::string> answers;
+  const json quiz = readContent("quiz/categories/capitals.json");
+  for (const json& q : quiz.at("questions")) answers.push_back(q.at("correctAns"));
+  for (const ShippedBoard& b : shippedBoards()) {
+    const json* labels = component(object(b.scene, "Map labels"), "FinishedMapLabels");
+    ASSERT_NE(labels, nullptr) << b.file;
+    const std::string capital = labels->value("capital", "");
+    // The quiz asks for the capitals in the chain's order.
+    ASSERT_EQ(answers.size(), static_cast<size_t>(kCountryCount));
+    EXPECT_EQ(capital, answers[b.id.country]) << b.file;
+    EXPECT_EQ(labels->at("capitalAt").size(), 2u) << b.file;
+    for (const json& piece : object(b.scene, "Pieces").at("children"))
+      EXPECT_NE(component(piece, "MapLabelSpot"), nullptr) << b.file << " " << piece["name"];
+  }
+}
+
 }  // namespace
 }  // namespace pa::boards

@@ -236,16 +236,41 @@ TEST(BoardsToolNames, PiecesAreNamedAfterTheirRegionsOrTheCutPartOfOne) {
             (std::vector<std::string>{"Texas (north)", "Texas (south)", "Oklahoma and Hawaii"}));
 }
 
-TEST(BoardsToolColours, NeighboursDifferAndFewPiecesAllDiffer) {
+TEST(BoardsToolColours, NeighboursAlwaysDifferClearlyAndFewPiecesAllDiffer) {
+  // Little CMS's CIEDE2000: black and white lie 100 apart, a colour none from itself.
+  EXPECT_NEAR(colourDifference({0, 0, 0}, {1, 1, 1}), 100.0, 0.5);
+  EXPECT_DOUBLE_EQ(colourDifference({0.3, 0.6, 0.2}, {0.3, 0.6, 0.2}), 0.0);
+  // Every two fills of the palette differ clearly, so any colouring of different fills does.
+  for (size_t a = 0; a < palette().size(); ++a)
+    for (size_t b = a + 1; b < palette().size(); ++b)
+      EXPECT_GE(colourDifference(palette()[a], palette()[b]), kLeastNeighbourDifference)
+          << a << " and " << b;
+
   const std::vector<std::vector<int>> chain = {{1}, {0, 2}, {1}};
-  EXPECT_TRUE(colourFailures(chain, colourPieces(chain)).empty());
   const auto colours = colourPieces(chain);
+  EXPECT_TRUE(colourFailures(chain, colours).empty());
   EXPECT_EQ(std::set<int>(colours.begin(), colours.end()).size(), 3u);  // they may touch at start
   EXPECT_EQ(colourFailures(chain, {0, 0, 1}),
-            (std::vector<std::string>{"pieces 1 and 2 are neighbours of one colour",
-                                      "pieces 1 and 2 share a colour on a board of few pieces"}));
+            (std::vector<std::string>{
+                "neighbours: the fills of pieces 1 and 2 differ by 0.0, less than 20",
+                "a board of few pieces: the fills of pieces 1 and 2 differ by 0.0, less than 20"}));
   EXPECT_EQ(colourFailures(chain, {0, 1, 0}),
-            (std::vector<std::string>{"pieces 1 and 3 share a colour on a board of few pieces"}));
+            (std::vector<std::string>{
+                "a board of few pieces: the fills of pieces 1 and 3 differ by 0.0, less than 20"}));
+
+  // A 6x6 grid where each piece touches its eight surrounding ones (four must meet at a corner)
+  // is coloured with no two neighbours alike; nine pieces that all touch cannot be.
+  std::vector<std::vector<int>> grid(36);
+  for (int i = 0; i < 36; ++i)
+    for (int k = 0; k < 36; ++k)
+      if (i != k && std::abs(i / 6 - k / 6) <= 1 && std::abs(i % 6 - k % 6) <= 1)
+        grid[i].push_back(k);
+  EXPECT_EQ(colourFailures(grid, colourPieces(grid)), std::vector<std::string>{});
+  std::vector<std::vector<int>> clique(9);
+  for (int i = 0; i < 9; ++i)
+    for (int k = 0; k < 9; ++k)
+      if (i != k) clique[i].push_back(k);
+  EXPECT_FALSE(colourFailures(clique, colourPieces(clique)).empty());
 }
 
 TEST(BoardsToolShapes, TrianglesCoverAPolygonWithAHoleAndTheColliderFitsAFinger) {

@@ -31,6 +31,14 @@ PAIRS = [
     ("kWhite", "kShade", "kPaper", False, "the game-over message"),
     ("kInk", "kSky", None, False, "the level select's title"),
     ("kInk", "kOutline", "kSky", False, "outlined text on the map"),
+    ("kInk", "kPieceRose", None, False, "region names on a finished map"),
+    ("kInk", "kPieceJade", None, False, "region names on a finished map"),
+    ("kInk", "kPieceOchre", None, False, "region names on a finished map"),
+    ("kInk", "kPieceAzure", None, False, "region names on a finished map"),
+    ("kInk", "kPieceLime", None, False, "region names on a finished map"),
+    ("kInk", "kPieceLavender", None, False, "region names on a finished map"),
+    ("kInk", "kPieceAqua", None, False, "region names on a finished map"),
+    ("kInk", "kPieceBlush", None, False, "region names on a finished map"),
 ]
 
 

@@ -48,6 +48,14 @@ mapfile -t second < <(home 1 9)
 for size in 960x540 1920x1080; do
   SIZE=$size shot "window_board_done_$size" "MCITY 1" "${second[@]}" "seconds 2.5"
 done
+# A finished map teaches: every piece's name inside its piece, the capital marked, the panels
+# off the map (the map moved aside where they found no room); Mexico's second board and the
+# USA's, in a window and on phone-sized screens.
+mapfile -t usa < <(home 1 52)
+for size in 1280x720 844x390 390x844; do
+  SIZE=$size shot "finished_map_mexico_$size" "MCITY 1" "${second[@]}" "seconds 3"
+  SIZE=$size shot "finished_map_usa_$size" "MCITY 50" "${usa[@]}" "seconds 3"
+done
 SIZE=2560x1080 shot window_quiz_over_2560x1080 GameScene \
   'click "Canvas/Menu/Holder/CategoryButton"' "seconds 62"
 shot window_bus_ride_1280x720 MexicoCity1 "seconds 2"

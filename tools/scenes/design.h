@@ -39,6 +39,20 @@ inline constexpr Rgba kHillNear{0.42, 0.72, 0.42};
 inline constexpr Rgba kHillFar{0.6, 0.8, 0.55};
 inline constexpr Rgba kOutline{1, 1, 1, 0.92};  // around text that lies on the map
 
+// The boards' piece fills: soft map colours, light enough for kInk names on them, each at least
+// 22 apart from every other by CIEDE2000, so that neighbours of different colours always
+// differ clearly (the boards tool checks 20 between neighbours).
+inline constexpr Rgba kPieceRose{0.85, 0.5, 0.7};
+inline constexpr Rgba kPieceJade{0, 0.7, 0.55};
+inline constexpr Rgba kPieceOchre{0.85, 0.65, 0.35};
+inline constexpr Rgba kPieceAzure{0, 0.65, 0.9};
+inline constexpr Rgba kPieceLime{0.8, 0.9, 0.6};
+inline constexpr Rgba kPieceLavender{0.65, 0.65, 0.9};
+inline constexpr Rgba kPieceAqua{0.25, 0.95, 1};
+inline constexpr Rgba kPieceBlush{0.9, 0.8, 0.8};
+inline constexpr Rgba kPieceFills[] = {kPieceRose, kPieceJade,     kPieceOchre, kPieceAzure,
+                                       kPieceLime, kPieceLavender, kPieceAqua,  kPieceBlush};
+
 // Type scale, pixels (Quicksand Bold).
 inline constexpr double kDisplay = 80;  // the game's name
 inline constexpr double kTitle = 48;    // a screen's title

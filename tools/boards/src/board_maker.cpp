@@ -10,10 +10,45 @@ namespace boardtool {
 
 namespace {
 constexpr double kLeastShrink = 0.7;
+// A capital on the coast may fall just off the simplified land (world units).
+constexpr double kCapitalOffLand = 0.08;
+constexpr double kLabelSpotTolerance = 0.01;
 constexpr double kMostWidening = 1.1;  // how much the camera may widen for the scattered pieces
 }  // namespace
 
 namespace {
+// The point deepest inside a piece: the centre of the largest circle in its land.
+Point deepestPoint(const GEOSGeometry* piece) {
+  Geom line = own(GEOSMaximumInscribedCircle_r(geos(), piece, kLabelSpotTolerance),
+                  "largest inscribed circle");
+  Geom centre = own(GEOSGeomGetStartPoint_r(geos(), line.get()), "circle centre");
+  Point p;
+  GEOSGeomGetX_r(geos(), centre.get(), &p.x);
+  GEOSGeomGetY_r(geos(), centre.get(), &p.y);
+  return p;
+}
+
+// The capital on the board, or a failure when it lies off the map's land.
+std::optional<CapitalMark> markCapital(const CountryMap& map, const BoardLayout& layout,
+                                       const std::vector<Piece>& pieces, const Capital& capital,
+                                       std::vector<std::string>& failures) {
+  Geom lonLat = own(GEOSGeom_createPointFromXY_r(geos(), capital.lon, capital.lat), "capital");
+  Geom metres = projectEqualArea(lonLat.get(), map.centre);
+  Point m;
+  GEOSGeomGetX_r(geos(), metres.get(), &m.x);
+  GEOSGeomGetY_r(geos(), metres.get(), &m.y);
+  const Point at = layout.toWorld(m);
+  Geom world = own(GEOSGeom_createPointFromXY_r(geos(), at.x, at.y), "capital");
+  double nearest = 1e9;
+  for (const Piece& p : pieces) nearest = std::min(nearest, distance(p.geom.get(), world.get()));
+  if (nearest > kCapitalOffLand) {
+    failures.push_back("the capital " + capital.name + " lies " + std::to_string(nearest) +
+                       " units off the map's land");
+    return std::nullopt;
+  }
+  return CapitalMark{capital.name, at};
+}
+
 constexpr int kMaskCells = 48;  // the land mask's cells along each side
 
 LandMask landMask(const CountryMap& map, const Box& metres) {
@@ -37,7 +72,8 @@ LandMask landMask(const CountryMap& map, const Box& metres) {
 // Where the camera would have to widen more than `mostWidening` times to start every piece
 // whole in view, it stops early and leaves `tooWide` set.
 Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
-                  double shrink, const Box& extentPerScale, double mostWidening, bool& tooWide) {
+                  const Capital* capital, double shrink, const Box& extentPerScale,
+                  double mostWidening, bool& tooWide) {
   Board b;
   b.id = id;
   Box metres = envelope(map.regions.at(0).geom.get());
@@ -107,6 +143,11 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   const std::vector<int> colours = colourPieces(neighbours);
   for (int c : colours) b.colours.push_back(palette()[c]);
   for (auto& f : colourFailures(neighbours, colours)) lost.push_back(std::move(f));
+  for (size_t i = 0; i < b.pieces.size(); ++i) {
+    const Point deepest = deepestPoint(b.pieces[i].geom.get());
+    b.labelSpots.push_back({deepest.x - b.shapes[i].home.x, deepest.y - b.shapes[i].home.y});
+  }
+  if (capital) b.capital = markCapital(map, b.layout, b.pieces, *capital, lost);
   std::vector<Geom> all;
   for (const Piece& p : b.pieces) all.push_back(clone(p.geom.get()));
   for (const Geom& part : polygons(uniteAll(std::move(all)).get()))
@@ -119,7 +160,8 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
 }
 }  // namespace
 
-Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id) {
+Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
+                const Capital* capital) {
   // Where a large piece started at the scatter range's edge would stick out of the view, the
   // camera widens a little; where it would have to widen more than that, the map is drawn
   // smaller (its pieces cut anew), down to kLeastShrink, and past that the camera widens
@@ -131,8 +173,8 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
   for (int attempt = 0;; ++attempt) {
     const bool last = shrink <= kLeastShrink;
     bool tooWide = false;
-    Board b =
-        makeBoardAt(map, config, id, shrink, extentPerScale, last ? 1e9 : kMostWidening, tooWide);
+    Board b = makeBoardAt(map, config, id, capital, shrink, extentPerScale,
+                          last ? 1e9 : kMostWidening, tooWide);
     if (attempt == 0) {
       const Box e = localBounds(b.shapes);
       const double s = b.layout.scale;

@@ -84,9 +84,9 @@ ordered_json button(const std::string& parentPath, const std::string& name,
 }
 
 // A completion panel in the design's style, hidden until the board is done; once shown, it
-// moves beside the map (ClearOfMap), away from `area`, and confetti bursts from it.
+// moves off the map (ClearOfMap), and confetti bursts from it.
 ordered_json panel(const std::string& name, std::array<double, 2> anchor,
-                   std::array<double, 2> size, const Box& area) {
+                   std::array<double, 2> size) {
   return {
       {"name", name},
       {"active", false},
@@ -96,10 +96,7 @@ ordered_json panel(const std::string& name, std::array<double, 2> anchor,
          {"size", size},
          {"color", design::color(design::kPanel)}},
         design::panelStyle(),
-        {{"type", "ClearOfMap"},
-         {"mapMin", {round4(area.minX), round4(area.minY)}},
-         {"mapMax", {round4(area.maxX), round4(area.maxY)}},
-         {"keepClearOf", overlayFixedPaths()}}}},
+        {{"type", "ClearOfMap"}, {"keepClearOf", overlayFixedPaths()}}}},
       {"children", {{{"name", "Confetti"}, {"components", {design::confetti(size[0], size[1])}}}}}};
 }
 }  // namespace
@@ -179,6 +176,10 @@ ordered_json boardSceneJson(const BoardScene& b) {
                          {"outlineWidth", 0.03}},
                         script,
                         {{"type", "PieceName"}, {"text", (*b.names)[i]}}}}});
+    if (b.labelSpots)
+      pieces.back()["components"].push_back(
+          {{"type", "MapLabelSpot"},
+           {"at", {round4((*b.labelSpots)[i].x), round4((*b.labelSpots)[i].y)}}});
   }
 
   ordered_json objects = ordered_json::array();
@@ -232,7 +233,18 @@ ordered_json boardSceneJson(const BoardScene& b) {
   // scene), the second board to the next country (after the last one, the level select).
   // The panel sits on the side of the screen away from the map.
   const double side = l.area.centre().x > l.cameraCentre.x ? 0.2 : 0.8;
-  ordered_json complete = panel("Complete", {side, 0.5}, {300, 260}, l.area);
+  // The finished map's names, drawn under the panels.
+  ordered_json keepLabelsClear = overlayFixedPaths();
+  keepLabelsClear.push_back("Complete");
+  if (pa::boards::hasSecondCompletionObject(b.id)) keepLabelsClear.push_back("Complete1");
+  ordered_json labels = {
+      {"type", "FinishedMapLabels"}, {"complete", "Complete"}, {"keepClearOf", keepLabelsClear}};
+  if (b.capital) {
+    labels["capital"] = b.capital->name;
+    labels["capitalAt"] = {round4(b.capital->at.x), round4(b.capital->at.y)};
+  }
+  objects.push_back({{"name", "Map labels"}, {"components", {labels}}});
+  ordered_json complete = panel("Complete", {side, 0.5}, {300, 260});
   complete["children"].push_back(
       text("Title", second ? countryName + " done!" : "Well done!", 26, {0.5, 0.82}, {290, 64}));
   // The finish's stars (BoardStars colours them) and "New best!" when a best was beaten.
@@ -279,7 +291,7 @@ ordered_json boardSceneJson(const BoardScene& b) {
   // Complete1: a banner with the country's name, and a way back to the level select (on
   // Mexico's second board, back to Mexico's first board instead).
   if (pa::boards::hasSecondCompletionObject(b.id)) {
-    ordered_json banner = panel("Complete1", {0.5, 0.92}, {640, 104}, l.area);
+    ordered_json banner = panel("Complete1", {0.5, 0.92}, {640, 104});
     banner["children"].push_back(text("Title",
                                       countryName + (second ? ": both maps" : ": map 1 of 2"), 28,
                                       {0.3, 0.5}, {360, 44}));

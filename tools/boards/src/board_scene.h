@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board_layout.h"
+#include "board_maker.h"
 #include "colouring.h"
 #include "piece_shapes.h"
 
@@ -20,6 +21,8 @@ struct BoardScene {
   std::vector<Rgb> colours;
   const std::vector<std::string>* names;              // each piece's name
   const std::vector<std::vector<Point>>* silhouette;  // the whole land's triangles, world units
+  const std::vector<Point>* labelSpots = nullptr;     // each piece's, from its home
+  const CapitalMark* capital = nullptr;               // none: no capital is marked
 };
 
 nlohmann::ordered_json boardSceneJson(const BoardScene& board);

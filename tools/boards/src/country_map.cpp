@@ -194,6 +194,7 @@ CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config
   }
 
   const GeoCentre centre = landCentre(geometries(main));
+  map.centre = centre;
   for (Region& r : main) r.geom = projectEqualArea(r.geom.get(), centre);
   const Box mainBox = boxOf(main);
   for (size_t i = 0; i < insets.size(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "country_config.h"
 #include "gpkg_source.h"
+#include "projection.h"
 
 namespace boardtool {
 
@@ -14,6 +15,7 @@ struct CountryMap {
   std::vector<Region> regions;        // metres; shared borders as in the source
   std::vector<std::string> notes;     // what was left out or moved, for the log
   std::vector<std::string> failures;  // regions that the rules would lose: the boards fail
+  GeoCentre centre;                   // of the main map's projection
 };
 
 CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config);

@@ -1,9 +1,9 @@
 // The boards tool: cuts the 100 puzzle boards from Natural Earth's admin-1 regions and writes
 // their scenes under content/, with preview images for review.
 //
-//   boards-tool --data world_map.gpkg [--config countries.json] [--content DIR]
-//               [--previews DIR] [--outlines DIR] [--readme FILE] [--baseline FILE] [--only
-//               SCENE]...
+//   boards-tool --data world_map.gpkg [--config countries.json] [--capitals capitals.json]
+//               [--content DIR] [--previews DIR] [--outlines DIR] [--readme FILE]
+//               [--baseline FILE] [--only SCENE]...
 //
 // Every board is checked as it is made; the run exits 1 when any check failed (the scenes of
 // boards that failed are not written) and 2 for a bad command line or unreadable input.
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +31,7 @@ namespace {
 struct Options {
   std::string data;
   std::string config = PA_SOURCE_DIR "/tools/boards/countries.json";
+  std::string capitals = PA_SOURCE_DIR "/tools/boards/capitals.json";
   std::string content = PA_SOURCE_DIR "/content";
   std::string previews = PA_SOURCE_DIR "/build/board-previews";
   std::string outlines = PA_SOURCE_DIR "/content/sprites/outlines";
@@ -39,10 +41,10 @@ struct Options {
 };
 
 int usage(const std::string& why) {
-  std::cerr
-      << "boards-tool: " << why
-      << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--content DIR] "
-         "[--previews DIR] [--outlines DIR] [--readme FILE] [--baseline FILE] [--only SCENE]...\n";
+  std::cerr << "boards-tool: " << why
+            << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--capitals FILE] "
+               "[--content DIR] [--previews DIR] [--outlines DIR] [--readme FILE] "
+               "[--baseline FILE] [--only SCENE]...\n";
   return 2;
 }
 
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
       o.data = v;
     else if (a == "--config")
       o.config = v;
+    else if (a == "--capitals")
+      o.capitals = v;
     else if (a == "--content")
       o.content = v;
     else if (a == "--previews")
@@ -111,6 +115,7 @@ int main(int argc, char** argv) {
   try {
     const GeoPackage source(o.data);
     const Config config = Config::load(o.config);
+    const std::map<std::string, Capital> capitals = loadCapitals(o.capitals);
     const ShareTable sharesBefore = readShareTable(o.baseline);
     fs::create_directories(o.previews);
     fs::create_directories(o.outlines);
@@ -136,7 +141,8 @@ int main(int argc, char** argv) {
       for (int board = 0; board < 2; ++board) {
         const pa::boards::BoardId id{c, board};
         const auto t0 = std::chrono::steady_clock::now();
-        Board b = makeBoard(map, cc, id);
+        const auto capital = capitals.find(scene);
+        Board b = makeBoard(map, cc, id, capital == capitals.end() ? nullptr : &capital->second);
         const ScreenReport screen = screenReport(b, sharesBefore);
         b.failures.insert(b.failures.end(), screen.failures.begin(), screen.failures.end());
         const double secs =
@@ -167,7 +173,8 @@ int main(int argc, char** argv) {
           continue;
         }
         writeJson(fs::path(o.content) / boardSceneFile(id),
-                  boardSceneJson({id, &b.layout, &b.shapes, b.colours, &b.names, &b.silhouette}));
+                  boardSceneJson({id, &b.layout, &b.shapes, b.colours, &b.names, &b.silhouette,
+                                  &b.labelSpots, b.capital ? &*b.capital : nullptr}));
       }
     }
     writeJson(fs::path(o.content) / "boards" / "board_scenes.json", list);
