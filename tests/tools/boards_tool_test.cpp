@@ -19,6 +19,8 @@
 #include "country_map.h"
 #include "coverage.h"
 #include "gpkg_source.h"
+#include "name_checks.h"
+#include "names_table.h"
 #include "partition.h"
 #include "piece_names.h"
 #include "piece_shapes.h"
@@ -233,6 +235,102 @@ TEST(BoardsToolNames, PiecesAreNamedAfterTheirRegionsOrTheCutPartOfOne) {
   pieces.push_back(pieceOf({"Oklahoma", "Hawaii"}, unite(box(0, 4, 4, 5).get(), rs[2].geom.get())));
   EXPECT_EQ(namePieces(rs, pieces),
             (std::vector<std::string>{"Texas (north)", "Texas (south)", "Oklahoma and Hawaii"}));
+}
+
+TEST(BoardsToolNames, ThreeCutsOfOneRegionAreToldApartByTheCompassNeverByNumber) {
+  std::vector<Region> rs;
+  rs.push_back(region("Krasnoyarsk Krai", box(0, 0, 9, 9)));
+  // Three strips along the south: each "Krasnoyarsk Krai (south)" before they are told apart.
+  std::vector<Piece> pieces;
+  for (int i = 0; i < 3; ++i)
+    pieces.push_back(pieceOf({"Krasnoyarsk Krai"}, box(3 * i, 0, 3 * i + 3, 2)));
+  pieces.push_back(pieceOf({"Krasnoyarsk Krai"}, box(0, 2, 9, 9)));
+  const auto names = namePieces(rs, pieces);
+  EXPECT_EQ(names[0], "Krasnoyarsk Krai (south-west)");
+  EXPECT_EQ(names[2], "Krasnoyarsk Krai (south-east)");
+  EXPECT_EQ(names[3], "Krasnoyarsk Krai (north)");
+  EXPECT_TRUE(pieceNameFailures(names).empty()) << names[1];
+}
+
+TEST(BoardsToolNames, APieceOfManyRegionsIsNamedByItsMacroRegionOrTheCompass) {
+  std::vector<Region> rs;
+  for (int i = 0; i < 4; ++i)
+    rs.push_back(region("State " + std::to_string(i), box(i, 0, i + 1, 1)));
+  rs.push_back(region("Far State", box(4, 0, 5, 1)));
+  const std::map<std::string, std::string> macros = {{"State 0", "Midwest"},
+                                                     {"State 1", "Midwest"},
+                                                     {"State 2", "Midwest"},
+                                                     {"State 3", "Midwest"},
+                                                     {"Far State", "West"}};
+  std::vector<Piece> pieces;
+  pieces.push_back(pieceOf({}, box(0, 0, 4, 1)));
+  pieces.push_back(pieceOf({}, box(4, 0, 5, 1)));
+  const auto labels = labelPieces(rs, pieces, {&macros, "Utopia", 2});
+  EXPECT_EQ(labels[0].name, "Midwest");
+  EXPECT_EQ(labels[0].detail, "State 0, State 1, State 2 and State 3");
+  EXPECT_EQ(labels[1].name, "Far State");  // one region: its own name
+  EXPECT_TRUE(labels[1].detail.empty());
+  // Without a grouping, the compass from the middle of the land.
+  const auto plain = labelPieces(rs, pieces, {nullptr, "Utopia", 2});
+  EXPECT_EQ(plain[0].name, "Western Utopia");
+}
+
+TEST(BoardsToolNames, ANameWithAnAbbreviationBareNumberOrTransliterationFails) {
+  struct Case {
+    const char* name;
+    bool sound;
+  };
+  for (const Case& c :
+       {Case{"Kahramanmaraş", true}, Case{"Côte-d'Or", true}, Case{"L'Aquila", true},
+        Case{"N'Djamena", true}, Case{"Hawke's Bay", true}, Case{"Texas (north-west)", true},
+        Case{"K.P.", false}, Case{"Krasnoyarsk (south) 1", false}, Case{"Primor'ye", false},
+        Case{"Tver'", false}, Case{"Ta`izz", false}, Case{"Ma\u2019rib", false}, Case{"", false}})
+    EXPECT_EQ(nameFaults(c.name).empty(), c.sound) << c.name;
+  EXPECT_EQ(
+      pieceNameFailures({"Kent", "Kent"}),
+      (std::vector<std::string>{"piece 2 \"Kent\": another piece of the board has this name"}));
+}
+
+TEST(BoardsToolNamesTable, RegionsTakeTheirTableNameAndOneNameJoinsTheirLand) {
+  const NamesTable table = NamesTable::fromRows({
+      {"Derry", "Derry and Strabane", {"GB-DRS"}, "", ""},
+      {"Strabane", "Derry and Strabane", {"GB-DRS"}, "", ""},
+      {"Primor'ye", "Primorsky Krai", {"RU-PRI"}, "", ""},
+  });
+  std::vector<Region> rs;
+  rs.push_back(region("Derry", box(0, 0, 1, 1)));
+  rs.push_back(region("Primor'ye", box(5, 0, 6, 1)));
+  rs.push_back(region("Strabane", box(1, 0, 2, 1)));
+  rs.push_back(region("Nowhere", box(9, 0, 10, 1)));
+  const auto failures = applyNames(rs, table);
+  EXPECT_EQ(failures, (std::vector<std::string>{"names table: no row for the region \"Nowhere\""}));
+  ASSERT_EQ(rs.size(), 3u);
+  EXPECT_EQ(rs[0].name, "Derry and Strabane");
+  EXPECT_NEAR(area(rs[0].geom.get()), 2.0, 1e-9);
+  EXPECT_EQ(rs[1].name, "Primorsky Krai");
+}
+
+TEST(BoardsToolNamesTable, ARowWithoutACodeOrANoteNamesTheFileAndTheRow) {
+  pa::test::TempDir dir;
+  const auto path = (dir.path() / "utopia.json").string();
+  std::ofstream(path) << R"({"country": "Utopia", "macroRegions": {"North": ["UT-N"]},
+    "regions": [{"data": "Nord", "name": "North Province", "code": "UT-N"},
+                {"data": "Sud", "name": "South Province"}]})";
+  try {
+    NamesTable::load(path);
+    FAIL() << "accepted a row without a source";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(path + ": row \"Sud\" has neither"), std::string::npos)
+        << e.what();
+  }
+  std::ofstream(path) << R"({"country": "Utopia", "macroRegions": {"North": ["UT-N"]},
+    "regions": [{"data": "Nord", "name": "North Province", "code": "UT-N"},
+                {"data": "Sud", "name": "South Province", "note": "no code yet"}]})";
+  const NamesTable t = NamesTable::load(path);
+  ASSERT_TRUE(t.find("Nord"));
+  EXPECT_EQ(t.find("Nord")->name, "North Province");
+  EXPECT_EQ(t.macroRegions(), (std::map<std::string, std::string>{{"North Province", "North"}}));
+  EXPECT_FALSE(t.find("Nowhere"));
 }
 
 TEST(BoardsToolColours, NeighboursDifferAndFewPiecesAllDiffer) {

@@ -2,6 +2,7 @@
 
 #include "board_checks.h"
 #include "coverage.h"
+#include "name_checks.h"
 #include "piece_names.h"
 #include "region_check.h"
 
@@ -56,9 +57,13 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   for (auto& f : gluedIslands(simple, b.pieces, joinSmallIslands ? kSmallRatio : 0))
     lost.push_back(std::move(f));
   b.notes = partition.seaJoins();
-  b.names = namePieces(simple, b.pieces);
-  for (size_t i = 0; i < b.names.size(); ++i)
-    if (b.names[i].empty()) lost.push_back("piece " + std::to_string(i + 1) + " has no name");
+  const std::string country(pa::boards::kCatalogue[id.country].scene);
+  for (auto& label :
+       labelPieces(simple, b.pieces, {&map.macroRegions, country, id.board == 0 ? 2u : 4u})) {
+    b.names.push_back(std::move(label.name));
+    b.details.push_back(std::move(label.detail));
+  }
+  for (auto& f : pieceNameFailures(b.names)) lost.push_back(std::move(f));
 
   std::vector<std::vector<int>> neighbours(b.pieces.size());
   for (size_t i = 0; i < b.pieces.size(); ++i) {

@@ -20,6 +20,8 @@ struct BoardScene {
   std::vector<Rgb> colours;
   const std::vector<std::string>* names;              // each piece's name
   const std::vector<std::vector<Point>>* silhouette;  // the whole land's triangles, world units
+  // The regions inside each piece named by its macro-region, for its label's second line.
+  const std::vector<std::string>* details = nullptr;
 };
 
 nlohmann::ordered_json boardSceneJson(const BoardScene& board);

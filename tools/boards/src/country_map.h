@@ -2,6 +2,7 @@
 // territories left out, outlying parts drawn as insets, and small islands dropped.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct CountryMap {
   std::vector<Region> regions;        // metres; shared borders as in the source
   std::vector<std::string> notes;     // what was left out or moved, for the log
   std::vector<std::string> failures;  // regions that the rules would lose: the boards fail
+  std::map<std::string, std::string> macroRegions;  // region name -> the grouping it is in
 };
 
 CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config);

@@ -2,7 +2,7 @@
 // their scenes under content/, with preview images for review.
 //
 //   boards-tool --data world_map.gpkg [--config countries.json] [--content DIR]
-//               [--previews DIR] [--outlines DIR] [--readme FILE] [--only SCENE]...
+//               [--previews DIR] [--outlines DIR] [--readme FILE] [--names DIR] [--only SCENE]...
 //
 // Every board is checked as it is made; the run exits 1 when any check failed (the scenes of
 // boards that failed are not written) and 2 for a bad command line or unreadable input.
@@ -18,6 +18,7 @@
 #include "board_maker.h"
 #include "board_scene.h"
 #include "compact_json.h"
+#include "names_table.h"
 #include "outline_picture.h"
 #include "preview.h"
 
@@ -32,13 +33,15 @@ struct Options {
   std::string previews = PA_SOURCE_DIR "/build/board-previews";
   std::string outlines = PA_SOURCE_DIR "/content/sprites/outlines";
   std::string readme = PA_SOURCE_DIR "/tools/boards/README.md";
+  std::string names = PA_SOURCE_DIR "/tools/boards/names";
   std::set<std::string> only;
 };
 
 int usage(const std::string& why) {
-  std::cerr << "boards-tool: " << why
-            << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--content DIR] "
-               "[--previews DIR] [--outlines DIR] [--readme FILE] [--only SCENE]...\n";
+  std::cerr
+      << "boards-tool: " << why
+      << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--content DIR] "
+         "[--previews DIR] [--outlines DIR] [--readme FILE] [--names DIR] [--only SCENE]...\n";
   return 2;
 }
 
@@ -91,6 +94,8 @@ int main(int argc, char** argv) {
       o.readme = v;
     else if (a == "--outlines")
       o.outlines = v;
+    else if (a == "--names")
+      o.names = v;
     else if (a == "--only")
       o.only.insert(v);
     else
@@ -119,7 +124,10 @@ int main(int argc, char** argv) {
         std::printf(
             "  note: %s is not a country name in the data; matching regions by admin name\n",
             cc.source.c_str());
-      const CountryMap map = buildCountryMap(source, cc);
+      CountryMap map = buildCountryMap(source, cc);
+      const NamesTable names = NamesTable::load((fs::path(o.names) / namesFile(scene)).string());
+      for (auto& f : applyNames(map.regions, names)) map.failures.push_back(std::move(f));
+      map.macroRegions = names.macroRegions();
       for (const auto& note : map.notes) std::printf("  %s: %s\n", scene.c_str(), note.c_str());
       departures += "\n**" + scene + "**\n\n";
       if (!cc.note.empty()) departures += "- why: " + cc.note + "\n";
@@ -156,7 +164,8 @@ int main(int argc, char** argv) {
           continue;
         }
         writeJson(fs::path(o.content) / boardSceneFile(id),
-                  boardSceneJson({id, &b.layout, &b.shapes, b.colours, &b.names, &b.silhouette}));
+                  boardSceneJson(
+                      {id, &b.layout, &b.shapes, b.colours, &b.names, &b.silhouette, &b.details}));
       }
     }
     writeJson(fs::path(o.content) / "boards" / "board_scenes.json", list);
