@@ -240,16 +240,15 @@ TEST(BoardsToolNames, PiecesAreNamedAfterTheirRegionsOrTheCutPartOfOne) {
 TEST(BoardsToolNames, ThreeCutsOfOneRegionAreToldApartByTheCompassNeverByNumber) {
   std::vector<Region> rs;
   rs.push_back(region("Krasnoyarsk Krai", box(0, 0, 9, 9)));
-  // Three strips along the south: each "Krasnoyarsk Krai (south)" before they are told apart.
+  // Three squares on the south coast: each "Krasnoyarsk Krai (south)" until told apart.
   std::vector<Piece> pieces;
-  for (int i = 0; i < 3; ++i)
-    pieces.push_back(pieceOf({"Krasnoyarsk Krai"}, box(3 * i, 0, 3 * i + 3, 2)));
-  pieces.push_back(pieceOf({"Krasnoyarsk Krai"}, box(0, 2, 9, 9)));
+  for (int i = 0; i < 3; ++i) pieces.push_back(pieceOf({}, box(3 + i, 0, 4 + i, 2)));
+  pieces.push_back(pieceOf({}, subtract(box(0, 0, 9, 9).get(), box(3, 0, 6, 2).get())));
   const auto names = namePieces(rs, pieces);
-  EXPECT_EQ(names[0], "Krasnoyarsk Krai (south-west)");
-  EXPECT_EQ(names[2], "Krasnoyarsk Krai (south-east)");
-  EXPECT_EQ(names[3], "Krasnoyarsk Krai (north)");
-  EXPECT_TRUE(pieceNameFailures(names).empty()) << names[1];
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "Krasnoyarsk Krai (south-west)", "Krasnoyarsk Krai (south)",
+                       "Krasnoyarsk Krai (south-east)", "Krasnoyarsk Krai (centre)"}));
+  EXPECT_TRUE(pieceNameFailures(names).empty());
 }
 
 TEST(BoardsToolNames, APieceOfManyRegionsIsNamedByItsMacroRegionOrTheCompass) {
