@@ -50,6 +50,7 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
     lost.push_back(std::move(f));
   // First boards have a handful of pieces: there small islands join the nearest piece.
   const bool joinSmallIslands = id.board == 0;
+  if (id.board == 0) partition.mergeWithinMacroRegions(&map.macroRegions);
   partition.cutTo(pa::boards::boardSpec(id).pieces, joinSmallIslands);
   b.pieces = std::move(partition.pieces());
   for (auto& f : lostRegions("merging and cutting", simplified, regionAreasIn(simple, b.pieces)))
