@@ -123,7 +123,10 @@ std::set<std::string> tableNames(const std::string& scene) {
   if (!in) throw std::runtime_error("no names table for " + scene);
   const json table = json::parse(in);
   std::set<std::string> out;
-  for (const json& row : table.at("regions")) out.insert(row.at("name").get<std::string>());
+  for (const json& row : table.at("regions")) {
+    out.insert(row.at("name").get<std::string>());
+    if (row.contains("farIslands")) out.insert(row["farIslands"].at("name").get<std::string>());
+  }
   if (table.contains("macroRegions"))
     for (const auto& [macro, codes] : table["macroRegions"].items()) out.insert(macro);
   for (const char* a : {"Eastern", "North-Eastern", "Northern", "North-Western", "Western",
@@ -148,7 +151,7 @@ bool isListOf(const std::string& text, size_t at, const std::set<std::string>& n
       const size_t close = text.find(')', i);
       if (close == std::string::npos) continue;
       const std::string words = text.substr(i + 2, close - i - 2);
-      if (words.find_first_not_of("northsuweacn-, ") != std::string::npos) continue;
+      if (words.find_first_not_of("abcdefghijklmnopqrstuvwxyz-, ") != std::string::npos) continue;
       i = close + 1;
     }
     if (i == text.size()) return true;

@@ -26,6 +26,7 @@
 #include "piece_shapes.h"
 #include "region_check.h"
 #include "test_support.h"
+#include "true_size.h"
 
 namespace boardtool {
 namespace {
@@ -240,14 +241,15 @@ TEST(BoardsToolNames, PiecesAreNamedAfterTheirRegionsOrTheCutPartOfOne) {
 TEST(BoardsToolNames, ThreeCutsOfOneRegionAreToldApartByTheCompassNeverByNumber) {
   std::vector<Region> rs;
   rs.push_back(region("Krasnoyarsk Krai", box(0, 0, 9, 9)));
-  // Three squares on the south coast: each "Krasnoyarsk Krai (south)" until told apart.
+  // Three squares on the south coast: each "Krasnoyarsk Krai (south)" until told apart by the
+  // sixteen winds.
   std::vector<Piece> pieces;
   for (int i = 0; i < 3; ++i) pieces.push_back(pieceOf({}, box(3 + i, 0, 4 + i, 2)));
   pieces.push_back(pieceOf({}, subtract(box(0, 0, 9, 9).get(), box(3, 0, 6, 2).get())));
   const auto names = namePieces(rs, pieces);
   EXPECT_EQ(names, (std::vector<std::string>{
-                       "Krasnoyarsk Krai (south-west)", "Krasnoyarsk Krai (south)",
-                       "Krasnoyarsk Krai (south-east)", "Krasnoyarsk Krai (centre)"}));
+                       "Krasnoyarsk Krai (south-south-west)", "Krasnoyarsk Krai (south)",
+                       "Krasnoyarsk Krai (south-south-east)", "Krasnoyarsk Krai (centre)"}));
   EXPECT_TRUE(pieceNameFailures(names).empty());
 }
 
@@ -292,9 +294,9 @@ TEST(BoardsToolNames, ANameWithAnAbbreviationBareNumberOrTransliterationFails) {
 
 TEST(BoardsToolNamesTable, RegionsTakeTheirTableNameAndOneNameJoinsTheirLand) {
   const NamesTable table = NamesTable::fromRows({
-      {"Derry", "Derry and Strabane", {"GB-DRS"}, "", ""},
-      {"Strabane", "Derry and Strabane", {"GB-DRS"}, "", ""},
-      {"Primor'ye", "Primorsky Krai", {"RU-PRI"}, "", ""},
+      {"Derry", "Derry and Strabane", {"GB-DRS"}, "", "", {}},
+      {"Strabane", "Derry and Strabane", {"GB-DRS"}, "", "", {}},
+      {"Primor'ye", "Primorsky Krai", {"RU-PRI"}, "", "", {}},
   });
   std::vector<Region> rs;
   rs.push_back(region("Derry", box(0, 0, 1, 1)));
@@ -330,6 +332,36 @@ TEST(BoardsToolNamesTable, ARowWithoutACodeOrANoteNamesTheFileAndTheRow) {
   EXPECT_EQ(t.find("Nord")->name, "North Province");
   EXPECT_EQ(t.macroRegions(), (std::map<std::string, std::string>{{"North Province", "North"}}));
   EXPECT_FALSE(t.find("Nowhere"));
+}
+
+TEST(BoardsToolTrueSize, FarIslandsBecomeTheirOwnRegionAndASmallRegionGrowsToItsShare) {
+  // Hadhramaut on the mainland with an island 300 km out and one close inshore (metres).
+  NameRow hadhramaut{"Hadramawt", "Hadhramaut", {"YE-HD"}, "", "", {"Socotra", "YE-SU", 150e3}};
+  const NamesTable table = NamesTable::fromRows({hadhramaut});
+  std::vector<Region> rs;
+  rs.push_back(region("Hadhramaut", multiPolygon([] {
+                        std::vector<Geom> parts;
+                        parts.push_back(box(0, 0, 400e3, 200e3));
+                        parts.push_back(box(410e3, 0, 420e3, 10e3));  // inshore
+                        parts.push_back(box(700e3, 0, 800e3, 40e3));  // 300 km out
+                        return parts;
+                      }())));
+  EXPECT_EQ(splitFarIslands(rs, table).size(), 1u);
+  ASSERT_EQ(rs.size(), 2u);
+  EXPECT_EQ(rs[1].name, "Socotra");
+  EXPECT_NEAR(area(rs[1].geom.get()), 100e3 * 40e3, 1);
+  EXPECT_NEAR(area(rs[0].geom.get()), 400e3 * 200e3 + 10e3 * 10e3, 1);
+
+  // The data's Åland at a third of its share grows, about its centre, to the share.
+  std::vector<Region> finland;
+  finland.push_back(region("Lapland", box(0, 0, 100, 100)));
+  finland.push_back(region("Åland", box(-20, 0, -18, 1)));
+  CountryConfig config;
+  config.trueShares["Åland"] = 0.006;
+  EXPECT_EQ(scaleToTrueShares(finland, config).size(), 1u);
+  const double own = area(finland[1].geom.get());
+  EXPECT_NEAR(own / (own + 10000), 0.006, 1e-6);
+  EXPECT_TRUE(scaleToTrueShares(finland, config).empty()) << "already at its share";
 }
 
 TEST(BoardsToolColours, NeighboursDifferAndFewPiecesAllDiffer) {

@@ -1,5 +1,8 @@
 #include "board_maker.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "board_checks.h"
 #include "coverage.h"
 #include "name_checks.h"
@@ -55,6 +58,17 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   b.pieces = std::move(partition.pieces());
   for (auto& f : lostRegions("merging and cutting", simplified, regionAreasIn(simple, b.pieces)))
     lost.push_back(std::move(f));
+  const RegionAreas held = regionAreasIn(simple, b.pieces);
+  for (const auto& [name, share] : config.trueShares) {
+    const auto it = held.find(name);
+    const double got = it == held.end() ? 0 : it->second.area / land;
+    if (std::abs(got - share) > kTrueShareTolerance * share) {
+      char text[160];
+      std::snprintf(text, sizeof text, "%s holds %.3f %% of the land, not %.3f %% (within %.0f %%)",
+                    name.c_str(), 100 * got, 100 * share, 100 * kTrueShareTolerance);
+      lost.push_back(text);
+    }
+  }
   for (auto& f : gluedIslands(simple, b.pieces, joinSmallIslands ? kSmallRatio : 0))
     lost.push_back(std::move(f));
   b.notes = partition.seaJoins();

@@ -21,6 +21,7 @@
 #include "names_table.h"
 #include "outline_picture.h"
 #include "preview.h"
+#include "true_size.h"
 
 namespace fs = std::filesystem;
 using namespace boardtool;
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
       const NamesTable names = NamesTable::load((fs::path(o.names) / namesFile(scene)).string());
       for (auto& f : applyNames(map.regions, names)) map.failures.push_back(std::move(f));
       map.macroRegions = names.macroRegions();
+      for (auto& n : splitFarIslands(map.regions, names)) map.notes.push_back(std::move(n));
+      for (auto& n : scaleToTrueShares(map.regions, cc)) map.notes.push_back(std::move(n));
       for (const auto& note : map.notes) std::printf("  %s: %s\n", scene.c_str(), note.c_str());
       departures += "\n**" + scene + "**\n\n";
       if (!cc.note.empty()) departures += "- why: " + cc.note + "\n";

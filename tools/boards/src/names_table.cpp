@@ -47,6 +47,11 @@ NamesTable NamesTable::load(const std::string& path) {
       throw std::runtime_error(where + " has neither an ISO 3166-2 code nor a note");
     if (!seen.insert(row.data).second) throw std::runtime_error(where + " is listed twice");
     row.macroRegion = r.value("macro", "");
+    if (r.contains("farIslands")) {
+      const json& f = r["farIslands"];
+      row.farIslands = {f.at("name").get<std::string>(), f.value("code", ""),
+                        1000 * f.at("beyondKm").get<double>()};
+    }
     for (const auto& c : row.codes)
       if (row.macroRegion.empty() && macroOf.count(c)) row.macroRegion = macroOf[c];
     rows.push_back(std::move(row));

@@ -16,12 +16,19 @@
 
 namespace boardtool {
 
+// Islands of a region that are a division of their own (Socotra off Hadramawt).
+struct FarIslands {
+  std::string name, code;
+  double beyondMetres = 0;  // parts at least this far from the region's largest part
+};
+
 struct NameRow {
   std::string data;                // the region's name in the map data
   std::string name;                // the name the pieces show
   std::vector<std::string> codes;  // ISO 3166-2 codes of the divisions it covers (may be none)
   std::string note;                // why, where the name departs from the data or has no code
   std::string macroRegion;         // the country's grouping that holds it ("Midwest"); optional
+  FarIslands farIslands;           // none where its name is empty
 };
 
 class NamesTable {

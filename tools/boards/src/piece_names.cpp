@@ -95,6 +95,57 @@ std::string withCompass(const std::string& name, const std::string& word, bool c
   if (had == "centre") return base + " (" + word + ")";
   return base + " (" + had + ", " + word + ")";
 }
+constexpr const char* kWinds[] = {"east",  "east-north-east",  "north-east", "north-north-east",
+                                  "north", "north-north-west", "north-west", "west-north-west",
+                                  "west",  "west-south-west",  "south-west", "south-south-west",
+                                  "south", "south-south-east", "south-east", "east-south-east"};
+
+void tellApartWithin(const std::vector<Piece>& pieces,
+                     const std::vector<const GEOSGeometry*>& within, std::vector<PieceLabel>& out) {
+  std::map<std::string, std::vector<size_t>> byName;
+  for (size_t i = 0; i < out.size(); ++i)
+    if (within[i]) byName[out[i].name].push_back(i);
+  std::map<std::string, int> taken;
+  for (const auto& l : out) ++taken[l.name];
+  for (const auto& [name, members] : byName) {
+    if (members.size() < 2) continue;
+    const GEOSGeometry* whole = within[members[0]];
+    bool one = true;
+    for (size_t i : members) one = one && within[i] == whole;
+    if (!one) continue;
+    const std::string base = name.substr(0, name.rfind(" ("));
+    const Point c = centroid(whole);
+    const double near = 0.15 * std::sqrt(area(whole));
+    struct Placed {
+      size_t piece;
+      std::string word, wind;
+      double distance;
+    };
+    std::vector<Placed> placed;
+    for (size_t i : members) {
+      const Point p = centroid(pieces[i].geom.get());
+      const double d = std::hypot(p.x - c.x, p.y - c.y);
+      const double turns = std::atan2(p.y - c.y, p.x - c.x) / (2 * M_PI);
+      const int wind = static_cast<int>(std::lround(turns * 16 + 16)) % 16;
+      placed.push_back({i, d < near ? "centre" : kWinds[wind], kWinds[wind], d});
+    }
+    for (Placed& a : placed) {
+      bool farther = false;
+      for (const Placed& b : placed)
+        farther = farther || (b.piece != a.piece && b.word == a.word && b.distance < a.distance);
+      // Of two at the centre, the farther is named by its wind.
+      const std::string word = farther && a.word == "centre" ? a.wind
+                               : farther                     ? "far " + a.word
+                                                             : a.word;
+      const std::string renamed = base + " (" + word + ")";
+      if (taken[renamed]) continue;  // another piece has it already: leave it to the next step
+      ++taken[renamed];
+      --taken[out[a.piece].name];
+      out[a.piece].name = renamed;
+    }
+  }
+}
+
 }  // namespace
 
 std::string joinNames(const std::vector<std::string>& names, size_t most) {
@@ -134,16 +185,26 @@ std::vector<PieceLabel> labelPieces(const std::vector<Region>& regions,
   const Geom land = uniteAll(std::move(all));
 
   std::vector<PieceLabel> out;
+  // The outline that each piece's one compass word refers to ("Texas (north)": Texas); none
+  // for a list of names.
+  std::vector<const GEOSGeometry*> within;
   for (const Piece& piece : pieces) {
     const std::vector<std::string> names = heldNames(piece.geom.get(), piece.area, byRegion);
     PieceLabel label{joinNames(names), {}};
+    within.push_back(nullptr);
+    if (names.size() == 1)
+      for (const auto& [name, g] : byRegion)
+        if (names[0].rfind(name + " (", 0) == 0) within.back() = g;
     if (names.size() > rules.mostByName) {
       // The macro-region that makes most of the piece names it; a piece shared more evenly
       // is named by where it lies.
       const std::vector<Held> macros =
           byMacro.empty() ? std::vector<Held>{} : heldParts(piece.geom.get(), piece.area, byMacro);
+      within.back() = nullptr;
       if (!macros.empty() && macros[0].area >= kMostlyShare * piece.area) {
         label.name = macros[0].name;
+        for (const auto& [name, g] : byMacro)
+          if (label.name.rfind(name + " (", 0) == 0) within.back() = g;
       } else {
         const int s = sector(piece.geom.get(), land.get());
         label.name = (s < 0 ? std::string("Central") : kAdjectives[s]) + " " + rules.country;
@@ -152,7 +213,10 @@ std::vector<PieceLabel> labelPieces(const std::vector<Region>& regions,
     }
     out.push_back(std::move(label));
   }
-  // Two pieces of one name (three cuts through a region, two pieces of one macro-region) are
+  // Pieces of one name (many cuts through a region) take a finer word, of the sixteen winds,
+  // from the region's centre; of two on one wind the farther is "far".
+  tellApartWithin(pieces, within, out);
+  // Two pieces of one name left (two pieces of one macro-region, of one list of names) are
   // told apart by where each lies among them.
   for (int round = 0; round < 4; ++round) {
     std::map<std::string, std::vector<size_t>> byName;
