@@ -13,6 +13,7 @@
 #include <fstream>
 #include <set>
 
+#include "board_agreement.h"
 #include "board_layout.h"
 #include "colouring.h"
 #include "country_config.h"
@@ -362,6 +363,24 @@ TEST(BoardsToolTrueSize, FarIslandsBecomeTheirOwnRegionAndASmallRegionGrowsToIts
   const double own = area(finland[1].geom.get());
   EXPECT_NEAR(own / (own + 10000), 0.006, 1e-6);
   EXPECT_TRUE(scaleToTrueShares(finland, config).empty()) << "already at its share";
+}
+
+TEST(BoardsToolAgreement, TwoBoardsAtTwoScalesAgreeUnlessOneLostLand) {
+  // One map of two squares in metres, drawn at 1 and at 0.5 units per metre.
+  auto boardAt = [](double scale, bool withIsland) {
+    Board b;
+    b.layout.scale = scale;
+    b.layout.from = {10, 10};
+    b.layout.to = {-1, 2};
+    for (Box m : {Box{0, 0, 10, 10}, Box{20, 0, 21, 1}}) {
+      if (m.minX > 10 && !withIsland) continue;
+      b.pieces.push_back(pieceOf(
+          {}, transformed(rectangle(m).get(), [&](Point p) { return b.layout.toWorld(p); })));
+    }
+    return b;
+  };
+  EXPECT_NEAR(boardsIoU(boardAt(1, true), boardAt(0.5, true)), 1.0, 1e-9);
+  EXPECT_NEAR(boardsIoU(boardAt(1, true), boardAt(0.5, false)), 100.0 / 101.0, 1e-9);
 }
 
 TEST(BoardsToolColours, NeighboursDifferAndFewPiecesAllDiffer) {

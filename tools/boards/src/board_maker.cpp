@@ -38,11 +38,13 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   const RegionAreas source = regionAreas(regions);
   double land = 0;
   for (const auto& [name, r] : source) land += r.area;
-  simplifyCoverage(regions, kSimplifyTolerance);
+  const double tolerance =
+      config.simplifyTolerance > 0 ? config.simplifyTolerance : kSimplifyTolerance;
+  simplifyCoverage(regions, tolerance);
   b.sourceRegions = static_cast<int>(regions.size());
   const RegionAreas simplified = regionAreas(regions);
   std::vector<std::string> lost =
-      lostRegions("simplification", source, simplified, kMaxRegionLoss, kSimplifyTolerance);
+      lostRegions("simplification", source, simplified, kMaxRegionLoss, tolerance);
   std::vector<Region> simple;
   for (const Region& r : regions) simple.push_back({r.name, clone(r.geom.get()), r.inset, r.group});
 

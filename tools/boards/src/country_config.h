@@ -38,6 +38,10 @@ struct CountryConfig {
   // Regions whose share of the country's land an independent source gives (by the names
   // table's name): the boards hold them within kTrueShareTolerance of it.
   std::map<std::string, double> trueShares;
+  // Borders simplified to this (world units) instead of the general tolerance, where a
+  // country of many small islands would otherwise lose more of them on one board than on the
+  // other; 0: the general one.
+  double simplifyTolerance = 0;
   double minIslandShare = 0.0003;  // islands smaller than this share of the country go
   double farShare = 0.3;           // land farther than this share of the core's diagonal is far off
   double coreShare = 0.02;         // land parts at least this share of the country form the core

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "board_agreement.h"
 #include "board_maker.h"
 #include "board_scene.h"
 #include "compact_json.h"
@@ -137,12 +138,28 @@ int main(int argc, char** argv) {
       for (const auto& note : map.notes) departures += "- " + note + "\n";
       if (map.notes.empty()) departures += "- the map: none\n";
       writeOutlinePicture((fs::path(o.outlines) / outlinePictureFile(scene)).string(), map.regions);
+      Board boards[2];
+      double boardSecs[2];
+      for (int board = 0; board < 2; ++board) {
+        const auto t0 = std::chrono::steady_clock::now();
+        boards[board] = makeBoard(map, cc, {c, board});
+        boardSecs[board] =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      }
+      // Both boards of a country show the same land.
+      const double iou = boardsIoU(boards[0], boards[1]);
+      std::printf("  %s: the two boards' land agrees to IoU %.4f\n", scene.c_str(), iou);
+      if (iou < kMinBoardIoU) {
+        char text[120];
+        std::snprintf(text, sizeof text,
+                      "the two boards' land agrees only to IoU %.4f (%.3f needed)", iou,
+                      kMinBoardIoU);
+        for (Board& b : boards) b.failures.push_back(text);
+      }
       for (int board = 0; board < 2; ++board) {
         const pa::boards::BoardId id{c, board};
-        const auto t0 = std::chrono::steady_clock::now();
-        Board b = makeBoard(map, cc, id);
-        const double secs =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        Board& b = boards[board];
+        const double secs = boardSecs[board];
         ++made;
         size_t triangles = 0;
         for (const auto& s : b.shapes)

@@ -6,7 +6,7 @@
 namespace boardtool {
 
 namespace {
-Point centroid(const GEOSGeometry* g) {
+Point centreOf(const GEOSGeometry* g) {
   Geom c = own(GEOSGetCentroid_r(geos(), g), "centroid");
   Point p;
   GEOSGeomGetX_r(geos(), c.get(), &p.x);
@@ -28,7 +28,7 @@ std::vector<std::string> scaleToTrueShares(std::vector<Region>& regions,
     // The others' land stays; this region grows to its share of the whole.
     const double target = it->second * (land - own) / (1 - it->second);
     const double k = std::sqrt(target / own);
-    const Point c = centroid(r.geom.get());
+    const Point c = centreOf(r.geom.get());
     r.geom = transformed(r.geom.get(), [&](Point p) {
       return Point{c.x + (p.x - c.x) * k, c.y + (p.y - c.y) * k};
     });
