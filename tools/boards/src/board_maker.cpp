@@ -21,7 +21,7 @@ namespace {
 // Without the room to start every piece whole in a view at most `maxViewHeight` high, it
 // stops early and leaves `tooWide` set.
 Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
-                  double shrink, double maxViewHeight, bool& tooWide) {
+                  bool alongMacroRegions, double shrink, double maxViewHeight, bool& tooWide) {
   Board b;
   b.id = id;
   Box metres = envelope(map.regions.at(0).geom.get());
@@ -55,7 +55,7 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
     lost.push_back(std::move(f));
   // First boards have a handful of pieces: there small islands join the nearest piece.
   const bool joinSmallIslands = id.board == 0;
-  if (id.board == 0) partition.mergeWithinMacroRegions(&map.macroRegions);
+  if (alongMacroRegions) partition.mergeWithinMacroRegions(&map.macroRegions);
   partition.cutTo(pa::boards::boardSpec(id).pieces, joinSmallIslands);
   b.pieces = std::move(partition.pieces());
   for (auto& f : lostRegions("merging and cutting", simplified, regionAreasIn(simple, b.pieces)))
@@ -115,9 +115,9 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   b.failures.insert(b.failures.end(), lost.begin(), lost.end());
   return b;
 }
-}  // namespace
 
-Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id) {
+Board makeBoardWith(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
+                    bool alongMacroRegions) {
   // Where a large piece started at the scatter range's edge would stick out of the view, the
   // camera widens a little; where it would have to widen more than that, the map is drawn
   // smaller (its pieces cut anew), down to kLeastShrink, and past that the camera widens
@@ -126,11 +126,27 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
   for (int attempt = 0;; ++attempt) {
     const bool last = shrink <= kLeastShrink;
     bool tooWide = false;
-    Board b = makeBoardAt(map, config, id, shrink, last ? 1e9 : kMaxViewHeight, tooWide);
+    Board b = makeBoardAt(map, config, id, alongMacroRegions, shrink, last ? 1e9 : kMaxViewHeight,
+                          tooWide);
     if (!tooWide) return b;
     const double f = shrinkToFit(b.layout, localBounds(b.shapes));
     shrink = std::max(kLeastShrink, shrink * std::min(0.98, f * (attempt < 2 ? 1.0 : 0.95)));
   }
+}
+
+}  // namespace
+
+Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id) {
+  // A first board is cut along the country's grouping where that makes a sound board; where
+  // it does not (Russia's districts, with its lakes out, leave pieces of unconnected land), it
+  // is cut as the second boards are.
+  const bool first = id.board == 0 && !map.macroRegions.empty();
+  Board b = makeBoardWith(map, config, id, first);
+  if (first && !b.failures.empty()) {
+    Board plain = makeBoardWith(map, config, id, false);
+    if (plain.failures.empty()) return plain;
+  }
+  return b;
 }
 
 }  // namespace boardtool

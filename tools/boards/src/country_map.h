@@ -8,6 +8,7 @@
 
 #include "country_config.h"
 #include "gpkg_source.h"
+#include "lakes.h"
 
 namespace boardtool {
 
@@ -18,7 +19,9 @@ struct CountryMap {
   std::map<std::string, std::string> macroRegions;  // region name -> the grouping it is in
 };
 
-CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config);
+// With `lakes`, the large lakes are cut out of the land first (see lakes.h).
+CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config,
+                           const std::vector<Lake>* lakes = nullptr);
 
 // Drops islands below `config.minIslandShare` of the land and far-off small land (see
 // CountryConfig), keeping whole landmasses that touch a kept region. A region that would lose

@@ -2,7 +2,8 @@
 // their scenes under content/, with preview images for review.
 //
 //   boards-tool --data world_map.gpkg [--config countries.json] [--content DIR]
-//               [--previews DIR] [--outlines DIR] [--readme FILE] [--names DIR] [--only SCENE]...
+//               [--previews DIR] [--outlines DIR] [--readme FILE] [--names DIR] [--lakes DIR]
+//               [--only SCENE]...
 //
 // Every board is checked as it is made; the run exits 1 when any check failed (the scenes of
 // boards that failed are not written) and 2 for a bad command line or unreadable input.
@@ -36,14 +37,15 @@ struct Options {
   std::string outlines = PA_SOURCE_DIR "/content/sprites/outlines";
   std::string readme = PA_SOURCE_DIR "/tools/boards/README.md";
   std::string names = PA_SOURCE_DIR "/tools/boards/names";
+  std::string lakes = PA_SOURCE_DIR "/build/map-data/lakes";  // fetch_data.sh puts them there
   std::set<std::string> only;
 };
 
 int usage(const std::string& why) {
-  std::cerr
-      << "boards-tool: " << why
-      << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--content DIR] "
-         "[--previews DIR] [--outlines DIR] [--readme FILE] [--names DIR] [--only SCENE]...\n";
+  std::cerr << "boards-tool: " << why
+            << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--content DIR] "
+               "[--previews DIR] [--outlines DIR] [--readme FILE] [--names DIR] [--lakes DIR] "
+               "[--only SCENE]...\n";
   return 2;
 }
 
@@ -96,6 +98,8 @@ int main(int argc, char** argv) {
       o.readme = v;
     else if (a == "--outlines")
       o.outlines = v;
+    else if (a == "--lakes")
+      o.lakes = v;
     else if (a == "--names")
       o.names = v;
     else if (a == "--only")
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
   try {
     const GeoPackage source(o.data);
     const Config config = Config::load(o.config);
+    const std::vector<Lake> lakes = readLakes(o.lakes);
     fs::create_directories(o.previews);
     fs::create_directories(o.outlines);
     for (int c = 0; c < pa::boards::kCountryCount; ++c) {
@@ -126,7 +131,7 @@ int main(int argc, char** argv) {
         std::printf(
             "  note: %s is not a country name in the data; matching regions by admin name\n",
             cc.source.c_str());
-      CountryMap map = buildCountryMap(source, cc);
+      CountryMap map = buildCountryMap(source, cc, &lakes);
       const NamesTable names = NamesTable::load((fs::path(o.names) / namesFile(scene)).string());
       for (auto& f : applyNames(map.regions, names)) map.failures.push_back(std::move(f));
       map.macroRegions = names.macroRegions();
