@@ -20,6 +20,7 @@
 #include "country_map.h"
 #include "coverage.h"
 #include "gpkg_source.h"
+#include "lakes.h"
 #include "name_checks.h"
 #include "names_table.h"
 #include "partition.h"
@@ -381,6 +382,68 @@ TEST(BoardsToolAgreement, TwoBoardsAtTwoScalesAgreeUnlessOneLostLand) {
   };
   EXPECT_NEAR(boardsIoU(boardAt(1, true), boardAt(0.5, true)), 1.0, 1e-9);
   EXPECT_NEAR(boardsIoU(boardAt(1, true), boardAt(0.5, false)), 100.0 / 101.0, 1e-9);
+}
+
+// Writes a lakes layer in the R maps package's format: each polygon one line of `rings`
+// (degrees), named by `names`.
+void writeLakesLayer(const std::filesystem::path& dir, const std::vector<Ring>& rings,
+                     const std::vector<std::string>& names) {
+  auto put = [](std::ofstream& out, auto v) {
+    out.write(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  std::ofstream l(dir / "lakes.L", std::ios::binary), g(dir / "lakes.G", std::ios::binary),
+      n(dir / "lakes.N");
+  const auto count = static_cast<std::int32_t>(rings.size());
+  put(l, std::int32_t{2});
+  put(l, count);
+  std::int32_t offset = 8 + 28 * count;
+  for (const Ring& r : rings) {
+    put(l, offset);
+    put(l, static_cast<std::int32_t>(r.size()));
+    put(l, std::int16_t{1});
+    put(l, std::int16_t{0});
+    for (int k = 0; k < 4; ++k) put(l, 0.0f);
+    offset += 8 * static_cast<std::int32_t>(r.size());
+  }
+  for (const Ring& r : rings)
+    for (Point p : r) {
+      put(l, static_cast<float>(p.x * M_PI / 180));
+      put(l, static_cast<float>(p.y * M_PI / 180));
+    }
+  put(g, static_cast<std::uint16_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    put(g, 2 + 24 * count + 4 * i);
+    put(g, std::uint16_t{1});
+    put(g, std::uint16_t{0});
+    for (int k = 0; k < 4; ++k) put(g, 0.0f);
+  }
+  for (std::int32_t i = 0; i < count; ++i) put(g, i + 1);
+  for (size_t i = 0; i < names.size(); ++i) n << names[i] << "\t" << i + 1 << "\n";
+}
+
+TEST(BoardsToolLakes, ALakeIsCutOutOfTheLandWithItsIslandKeptAndTheRegionsKeepTheirNames) {
+  pa::test::TempDir dir;
+  // A lake of one degree square at the equator (about 12,300 km²) with an island, and a pond.
+  writeLakesLayer(dir.path(),
+                  {{{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                   {{0.4, 0.4}, {0.6, 0.4}, {0.6, 0.6}, {0.4, 0.6}},
+                   {{5, 5}, {5.1, 5}, {5.1, 5.1}, {5, 5.1}}},
+                  {"Lake Test", "Lake Test:2", "Pond"});
+  const auto lakes = readLakes(dir.path().string());
+  ASSERT_EQ(lakes.size(), 1u) << "the pond is under 2,000 km²";
+  EXPECT_EQ(lakes[0].name, "Lake Test");
+  EXPECT_NEAR(area(lakes[0].water.get()), 1 - 0.04, 1e-4);  // degrees², the island kept
+
+  std::vector<Region> rs;
+  rs.push_back(region("West Shore", box(-1, -1, 0.5, 2)));
+  rs.push_back(region("East Shore", box(0.5, -1, 2, 2)));
+  EXPECT_EQ(cutLakes(rs, lakes).size(), 1u);
+  EXPECT_EQ(rs[0].name, "West Shore");
+  EXPECT_NEAR(area(rs[0].geom.get()), 1.5 * 3 - 0.5 + 0.02, 1e-4);  // with half the island
+  EXPECT_NEAR(area(rs[1].geom.get()), 1.5 * 3 - 0.5 + 0.02, 1e-4);
+
+  std::filesystem::remove(dir.path() / "lakes.G");
+  EXPECT_THROW(readLakes(dir.path().string()), std::runtime_error);
 }
 
 TEST(BoardsToolColours, NeighboursDifferAndFewPiecesAllDiffer) {

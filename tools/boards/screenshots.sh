@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the boards' naming screenshots into docs/boards/ (1280x720, the game's own --screenshot
 # mode on a virtual display): finished second boards of Romania and Turkey with the last piece's
-# name, one with letters beyond ASCII, showing over its home; and the USA's first board with a
-# held piece's macro-region name and the states inside on its label's second line.
+# name, one with letters beyond ASCII, showing over its home; the USA's second board under way,
+# the Great Lakes water between its pieces; and the USA's first board with a held piece's
+# macro-region name and the states inside on its label's second line.
 # Usage: tools/boards/screenshots.sh [PROGRAM]   (default: build/debug/src/puzzle-atlas)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -30,7 +31,7 @@ scene = json.load(open(sys.argv[1]))
 pieces = next(o for o in scene["objects"] if o["name"] == "Pieces")["children"]
 def name(p):
     return next(c["text"] for c in p["components"] if c["type"] == "PieceName")
-last = next(p["name"] for p in pieces if not name(p).isascii())
+last = next((p["name"] for p in pieces if not name(p).isascii()), pieces[-1]["name"])
 for p in pieces:
     if p["name"] != last:
         print(f'drag "Pieces/{p["name"]}" to home')
@@ -42,6 +43,9 @@ mapfile -t romania < <(all_home_accented_last scenes/boards/romania_board_2.json
 shot romania_board_2_named "MCITY 12" "${romania[@]}" "frames 2"
 mapfile -t turkey < <(all_home_accented_last scenes/boards/turkey_board_2.json)
 shot turkey_board_2_named "MCITY 27" "${turkey[@]}" "frames 2"
+
+mapfile -t usa < <(all_home_accented_last scenes/boards/usa_board_2.json | head -n 40)
+shot usa_board_2_great_lakes "MCITY 50" "${usa[@]}" "seconds 1.5"
 
 # A held piece of the USA's first board: pressed where it lies, moved, not let go.
 printf '%s\n' "frames 30" 'query object "Pieces/Piece 3"' >"$work/where.driver"
