@@ -139,10 +139,10 @@ std::set<std::string> tableNames(const std::string& scene) {
 // a compass part, and, where `more` allows, a last "and 5 more".
 bool isListOf(const std::string& text, size_t at, const std::set<std::string>& names, bool more) {
   if (at == text.size()) return true;
-  if (more && text.compare(at, 4, "and ") == 0) {
-    size_t i = at + 4;
+  if (more && at > 0) {  // after " and ": "5 more"
+    size_t i = at;
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    if (i > at + 4 && text.compare(i, std::string::npos, " more") == 0) return true;
+    if (i > at && text.compare(i, std::string::npos, " more") == 0) return true;
   }
   for (const std::string& n : names) {
     if (text.compare(at, n.size(), n) != 0) continue;
