@@ -60,6 +60,21 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   b.pieces = std::move(partition.pieces());
   for (auto& f : lostRegions("merging and cutting", simplified, regionAreasIn(simple, b.pieces)))
     lost.push_back(std::move(f));
+  // The lakes cut out stay water.
+  if (!map.lakes.empty()) {
+    std::vector<Geom> water, land;
+    for (const Geom& w : map.lakes)
+      water.push_back(transformed(w.get(), [&](Point p) { return b.layout.toWorld(p); }));
+    for (const Piece& p : b.pieces) land.push_back(clone(p.geom.get()));
+    const Geom lakes = uniteAll(std::move(water)), pieces = uniteAll(std::move(land));
+    const double dry = area(intersect(lakes.get(), pieces.get()).get()) / area(lakes.get());
+    if (dry > kMaxLakeAsLand) {
+      char text[120];
+      std::snprintf(text, sizeof text, "lakes: %.1f %% of the lakes' water is drawn as land",
+                    100 * dry);
+      lost.push_back(text);
+    }
+  }
   const RegionAreas held = regionAreasIn(simple, b.pieces);
   for (const auto& [name, share] : config.trueShares) {
     const auto it = held.find(name);

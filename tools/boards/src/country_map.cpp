@@ -171,7 +171,7 @@ CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config
     }
   }
   if (lakes)
-    for (auto& note : cutLakes(raw, *lakes)) map.notes.push_back(std::move(note));
+    for (auto& note : cutLakes(raw, *lakes, &map.lakes)) map.notes.push_back(std::move(note));
   std::map<std::string, int> insetOf;
   for (size_t i = 0; i < config.insets.size(); ++i)
     for (const auto& name : config.insets[i].regions) insetOf[name] = static_cast<int>(i);
@@ -198,6 +198,7 @@ CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config
 
   const GeoCentre centre = landCentre(geometries(main));
   for (Region& r : main) r.geom = projectEqualArea(r.geom.get(), centre);
+  for (Geom& w : map.lakes) w = projectEqualArea(w.get(), centre);
   const Box mainBox = boxOf(main);
   for (size_t i = 0; i < insets.size(); ++i) {
     const Inset& inset = config.insets[i];

@@ -17,6 +17,7 @@ struct CountryMap {
   std::vector<std::string> notes;     // what was left out or moved, for the log
   std::vector<std::string> failures;  // regions that the rules would lose: the boards fail
   std::map<std::string, std::string> macroRegions;  // region name -> the grouping it is in
+  std::vector<Geom> lakes;  // metres: the lake water cut out of the main map's regions
 };
 
 // With `lakes`, the large lakes are cut out of the land first (see lakes.h).

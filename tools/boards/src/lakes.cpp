@@ -133,7 +133,8 @@ std::vector<Lake> readLakes(const std::string& folder, double minKm2) {
   return lakes;
 }
 
-std::vector<std::string> cutLakes(std::vector<Region>& regions, const std::vector<Lake>& lakes) {
+std::vector<std::string> cutLakes(std::vector<Region>& regions, const std::vector<Lake>& lakes,
+                                  std::vector<Geom>* water) {
   std::map<std::string, double> cut;  // km² by lake, over all regions
   for (Region& r : regions) {
     const Box rb = envelope(r.geom.get());
@@ -143,6 +144,7 @@ std::vector<std::string> cutLakes(std::vector<Region>& regions, const std::vecto
       if (isEmpty(wet.get())) continue;
       const double share = area(wet.get()) / area(l.water.get());
       r.geom = polygonal(subtract(r.geom.get(), l.water.get()));
+      if (water && !r.inset) water->push_back(std::move(wet));
       cut[l.name] += share * l.km2;
     }
   }

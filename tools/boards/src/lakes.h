@@ -30,6 +30,13 @@ std::vector<Lake> readLakes(const std::string& folder, double minKm2 = kMinLakeK
 
 // Cuts the lakes out of the regions (degrees), which keep their names. Returns a note per lake
 // cut ("cut out Lake Victoria (35,000 km² of it)").
-std::vector<std::string> cutLakes(std::vector<Region>& regions, const std::vector<Lake>& lakes);
+// With `water`, the parts cut go there (degrees), for the boards' check that they stay water.
+std::vector<std::string> cutLakes(std::vector<Region>& regions, const std::vector<Lake>& lakes,
+                                  std::vector<Geom>* water = nullptr);
+
+// A board holds at most this share of the lakes' water as land: shores move by the
+// simplification's tolerance, which closes the narrowest arms and lagoons (Saimaa's, Syvash,
+// Lagoa Mirim lose up to a tenth); a lake left uncut would show as all of it.
+inline constexpr double kMaxLakeAsLand = 0.15;
 
 }  // namespace boardtool
