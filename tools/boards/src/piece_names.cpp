@@ -7,9 +7,10 @@
 namespace boardtool {
 
 namespace {
-constexpr double kNamedShare = 0.03;  // a region named in a piece holds this share of it ...
-constexpr double kWholeShare = 0.95;  // ... and the piece holds it whole from this share on
-constexpr double kMostlyShare = 0.6;  // a piece is mostly of a macro-region from this share on
+constexpr double kNamedShare = 0.03;      // a region named in a piece holds this share of it ...
+constexpr double kWholeShare = 0.95;      // ... and the piece holds it whole from this share on
+constexpr double kMostlyShare = 0.6;      // a piece is mostly of a macro-region from this share on
+constexpr double kMostlyTwoShare = 0.85;  // ... or of two from this share on
 
 Point centroid(const GEOSGeometry* g) {
   Geom c = own(GEOSGetCentroid_r(geos(), g), "centroid");
@@ -205,6 +206,11 @@ std::vector<PieceLabel> labelPieces(const std::vector<Region>& regions,
         label.name = macros[0].name;
         for (const auto& [name, g] : byMacro)
           if (label.name.rfind(name + " (", 0) == 0) within.back() = g;
+      } else if (macros.size() >= 2 &&
+                 macros[0].area + macros[1].area >= kMostlyTwoShare * piece.area) {
+        // Two groupings that make nearly all of it: by both ("South East England and London").
+        auto bare = [](const std::string& n) { return n.substr(0, n.rfind(" (")); };
+        label.name = joinNames({bare(macros[0].name), bare(macros[1].name)});
       } else {
         const int s = sector(piece.geom.get(), land.get());
         label.name = (s < 0 ? std::string("Central") : kAdjectives[s]) + " " + rules.country;
