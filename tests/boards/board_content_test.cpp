@@ -126,6 +126,8 @@ std::set<std::string> tableNames(const std::string& scene) {
   for (const json& row : table.at("regions")) {
     out.insert(row.at("name").get<std::string>());
     if (row.contains("farIslands")) out.insert(row["farIslands"].at("name").get<std::string>());
+    for (const json& d : row.value("divisions", json::array()))
+      out.insert(d.at("name").get<std::string>());
   }
   if (table.contains("macroRegions"))
     for (const auto& [macro, codes] : table["macroRegions"].items()) out.insert(macro);

@@ -19,6 +19,7 @@
 #include "country_config.h"
 #include "country_map.h"
 #include "coverage.h"
+#include "division_cells.h"
 #include "gpkg_source.h"
 #include "lakes.h"
 #include "name_checks.h"
@@ -184,6 +185,14 @@ std::vector<Region> mainlandAndIsland() {
   return rs;
 }
 
+NameRow nameRow(std::string data, std::string name, std::string code) {
+  NameRow row;
+  row.data = std::move(data);
+  row.name = std::move(name);
+  if (!code.empty()) row.codes.push_back(std::move(code));
+  return row;
+}
+
 Piece pieceOf(std::vector<std::string> names, Geom g) {
   Piece p{std::move(names), std::move(g), 0, {}};
   p.area = area(p.geom.get());
@@ -296,9 +305,9 @@ TEST(BoardsToolNames, ANameWithAnAbbreviationBareNumberOrTransliterationFails) {
 
 TEST(BoardsToolNamesTable, RegionsTakeTheirTableNameAndOneNameJoinsTheirLand) {
   const NamesTable table = NamesTable::fromRows({
-      {"Derry", "Derry and Strabane", {"GB-DRS"}, "", "", {}},
-      {"Strabane", "Derry and Strabane", {"GB-DRS"}, "", "", {}},
-      {"Primor'ye", "Primorsky Krai", {"RU-PRI"}, "", "", {}},
+      nameRow("Derry", "Derry and Strabane", "GB-DRS"),
+      nameRow("Strabane", "Derry and Strabane", "GB-DRS"),
+      nameRow("Primor'ye", "Primorsky Krai", "RU-PRI"),
   });
   std::vector<Region> rs;
   rs.push_back(region("Derry", box(0, 0, 1, 1)));
@@ -338,7 +347,8 @@ TEST(BoardsToolNamesTable, ARowWithoutACodeOrANoteNamesTheFileAndTheRow) {
 
 TEST(BoardsToolTrueSize, FarIslandsBecomeTheirOwnRegionAndASmallRegionGrowsToItsShare) {
   // Hadhramaut on the mainland with an island 300 km out and one close inshore (metres).
-  NameRow hadhramaut{"Hadramawt", "Hadhramaut", {"YE-HD"}, "", "", {"Socotra", "YE-SU", 150e3}};
+  NameRow hadhramaut = nameRow("Hadramawt", "Hadhramaut", "YE-HD");
+  hadhramaut.farIslands = {"Socotra", "YE-SU", 150e3};
   const NamesTable table = NamesTable::fromRows({hadhramaut});
   std::vector<Region> rs;
   rs.push_back(region("Hadhramaut", multiPolygon([] {
@@ -444,6 +454,28 @@ TEST(BoardsToolLakes, ALakeIsCutOutOfTheLandWithItsIslandKeptAndTheRegionsKeepTh
 
   std::filesystem::remove(dir.path() / "lakes.G");
   EXPECT_THROW(readLakes(dir.path().string()), std::runtime_error);
+}
+
+TEST(BoardsToolDivisions, AFormerProvinceIsSharedOutAmongItsCountiesByTheirCentres) {
+  // A province 200 km square about (0°, 0°), with a county centre either side of the meridian.
+  CountryMap map;
+  map.centre = {0, 0};
+  map.regions.push_back(region("Coast", box(-100e3, -100e3, 100e3, 100e3)));
+  map.regions.push_back(region("Nairobi", box(100e3, -10e3, 120e3, 10e3)));
+  NameRow coast = nameRow("Coast", "Coast", "");
+  coast.note = "former province";
+  coast.divisions = {{"Kwale", "KE-19", {-0.5, 0}}, {"Kilifi", "KE-14", {0.5, 0}}};
+  const NamesTable table = NamesTable::fromRows({coast});
+  const auto cells = divisionCells(map, table);
+  ASSERT_EQ(cells.size(), 3u);
+  for (const Region& c : cells) {
+    if (c.name == "Nairobi") continue;
+    EXPECT_NEAR(area(c.geom.get()), 200e3 * 100e3, 1e6) << c.name;  // half the province each
+    const double x = envelope(c.geom.get()).minX;
+    EXPECT_EQ(c.name, x < -50e3 ? "Kwale" : "Kilifi");
+  }
+  coast.divisions[1].at = {5, 0};  // 550 km out
+  EXPECT_THROW(divisionCells(map, NamesTable::fromRows({coast})), std::runtime_error);
 }
 
 TEST(BoardsToolColours, NeighboursDifferAndFewPiecesAllDiffer) {

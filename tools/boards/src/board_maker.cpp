@@ -90,8 +90,14 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
     lost.push_back(std::move(f));
   b.notes = partition.seaJoins();
   const std::string country(pa::boards::kCatalogue[id.country].scene);
-  for (auto& label :
-       labelPieces(simple, b.pieces, {&map.macroRegions, country, id.board == 0 ? 2u : 4u})) {
+  // Pieces are named by the current divisions where the regions are abolished ones.
+  std::vector<Region> naming;
+  for (const Region& r : map.namingRegions)
+    naming.push_back({r.name,
+                      transformed(r.geom.get(), [&](Point p) { return b.layout.toWorld(p); }),
+                      r.inset, r.group});
+  for (auto& label : labelPieces(naming.empty() ? simple : naming, b.pieces,
+                                 {&map.macroRegions, country, id.board == 0 ? 2u : 4u})) {
     b.names.push_back(std::move(label.name));
     b.details.push_back(std::move(label.detail));
   }

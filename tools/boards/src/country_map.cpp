@@ -197,6 +197,7 @@ CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config
   }
 
   const GeoCentre centre = landCentre(geometries(main));
+  map.centre = centre;
   for (Region& r : main) r.geom = projectEqualArea(r.geom.get(), centre);
   for (Geom& w : map.lakes) w = projectEqualArea(w.get(), centre);
   const Box mainBox = boxOf(main);

@@ -9,6 +9,7 @@
 #include "country_config.h"
 #include "gpkg_source.h"
 #include "lakes.h"
+#include "projection.h"
 
 namespace boardtool {
 
@@ -18,6 +19,10 @@ struct CountryMap {
   std::vector<std::string> failures;  // regions that the rules would lose: the boards fail
   std::map<std::string, std::string> macroRegions;  // region name -> the grouping it is in
   std::vector<Geom> lakes;  // metres: the lake water cut out of the main map's regions
+  GeoCentre centre;         // of the main map's projection
+  // Where set, the pieces are named by these (metres) instead of the regions: the current
+  // divisions inside a region of an abolished division (see division_cells.h).
+  std::vector<Region> namingRegions;
 };
 
 // With `lakes`, the large lakes are cut out of the land first (see lakes.h).

@@ -20,6 +20,7 @@
 #include "board_maker.h"
 #include "board_scene.h"
 #include "compact_json.h"
+#include "division_cells.h"
 #include "names_table.h"
 #include "outline_picture.h"
 #include "preview.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
       map.macroRegions = names.macroRegions();
       for (auto& n : splitFarIslands(map.regions, names)) map.notes.push_back(std::move(n));
       for (auto& n : scaleToTrueShares(map.regions, cc)) map.notes.push_back(std::move(n));
+      map.namingRegions = divisionCells(map, names);
       for (const auto& note : map.notes) std::printf("  %s: %s\n", scene.c_str(), note.c_str());
       departures += "\n**" + scene + "**\n\n";
       if (!cc.note.empty()) departures += "- why: " + cc.note + "\n";

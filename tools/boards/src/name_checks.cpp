@@ -15,10 +15,12 @@ bool elisionOrBeforeCapital(const std::string& name, size_t at, size_t length) {
                        (at < 2 || !std::isalpha(static_cast<unsigned char>(name[at - 2])));
   const size_t next = at + length;
   const bool capital = next < name.size() && std::isupper(static_cast<unsigned char>(name[next]));
+  // The Bantu letter ng' before a vowel: "Murang'a".
+  const bool velarNasal = at >= 2 && name.compare(at - 2, 2, "ng") == 0;
   // A possessive: "Hawke's Bay".
   const bool possessive =
       next < name.size() && name[next] == 's' && (next + 1 == name.size() || name[next + 1] == ' ');
-  return elision || capital || possessive;
+  return elision || capital || possessive || velarNasal;
 }
 }  // namespace
 

@@ -2,7 +2,8 @@
 // abbreviation ("K.P."), no bare number ("Krasnoyarsk (south) 1"), no apostrophe standing for
 // a transliterated letter ("Primor'ye", "Ta`izz"), and no two pieces of a board share one.
 // An apostrophe of elision ("Côte-d'Or", "L'Aquila"), before a capital ("N'Djamena") or of a
-// possessive ("Hawke's Bay") is part of the usual spelling and passes.
+// possessive ("Hawke's Bay"), or the letter ng' ("Murang'a") is part of the usual spelling and
+// passes.
 #pragma once
 
 #include <string>

@@ -47,6 +47,13 @@ NamesTable NamesTable::load(const std::string& path) {
       throw std::runtime_error(where + " has neither an ISO 3166-2 code nor a note");
     if (!seen.insert(row.data).second) throw std::runtime_error(where + " is listed twice");
     row.macroRegion = r.value("macro", "");
+    for (const json& d : r.value("divisions", json::array())) {
+      const auto at = d.at("at").get<std::vector<double>>();
+      if (at.size() != 2)
+        throw std::runtime_error(where + ": a division's \"at\" needs two numbers");
+      row.divisions.push_back(
+          {d.at("name").get<std::string>(), d.value("code", ""), {at[0], at[1]}});
+    }
     if (r.contains("farIslands")) {
       const json& f = r["farIslands"];
       row.farIslands = {f.at("name").get<std::string>(), f.value("code", ""),

@@ -22,13 +22,21 @@ struct FarIslands {
   double beyondMetres = 0;  // parts at least this far from the region's largest part
 };
 
+// A current division inside a region of an abolished one, placed by its centre: a Kenyan
+// county in its former province.
+struct Division {
+  std::string name, code;
+  Point at;  // longitude, latitude degrees
+};
+
 struct NameRow {
-  std::string data;                // the region's name in the map data
-  std::string name;                // the name the pieces show
-  std::vector<std::string> codes;  // ISO 3166-2 codes of the divisions it covers (may be none)
-  std::string note;                // why, where the name departs from the data or has no code
-  std::string macroRegion;         // the country's grouping that holds it ("Midwest"); optional
-  FarIslands farIslands;           // none where its name is empty
+  std::string data;                 // the region's name in the map data
+  std::string name;                 // the name the pieces show
+  std::vector<std::string> codes;   // ISO 3166-2 codes of the divisions it covers (may be none)
+  std::string note;                 // why, where the name departs from the data or has no code
+  std::string macroRegion;          // the country's grouping that holds it ("Midwest"); optional
+  FarIslands farIslands;            // none where its name is empty
+  std::vector<Division> divisions;  // the current divisions that the region's pieces are named by
 };
 
 class NamesTable {
