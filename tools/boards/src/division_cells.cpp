@@ -1,5 +1,6 @@
 #include "division_cells.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace boardtool {
@@ -51,8 +52,19 @@ std::vector<Region> divisionCells(const CountryMap& map, const NamesTable& table
       }
     }
   }
-  if (!any) out.clear();
-  return out;
+  if (!any) return {};
+  // A division made of cells of several regions, or of a cell and a whole region (Koshi), is
+  // one outline.
+  std::vector<Region> joined;
+  for (Region& r : out) {
+    auto it = std::find_if(joined.begin(), joined.end(),
+                           [&](const Region& j) { return j.name == r.name && j.inset == r.inset; });
+    if (it == joined.end())
+      joined.push_back(std::move(r));
+    else
+      it->geom = unite(it->geom.get(), r.geom.get());
+  }
+  return joined;
 }
 
 }  // namespace boardtool

@@ -87,13 +87,14 @@ std::string withCompass(const std::string& name, const std::string& word, bool c
   if (open == std::string::npos || name.back() != ')') return name + " (" + word + ")";
   const std::string base = name.substr(0, open),
                     had = name.substr(open + 2, name.size() - open - 3);
-  if (!combine) return base + " (" + had + ", " + word + ")";
+  if (!combine) return base + " (" + (had == word ? "far " + word : had + ", " + word) + ")";
   const bool hadNs = had == "north" || had == "south";
   const bool newEw = word == "east" || word == "west";
   if (hadNs && newEw) return base + " (" + had + "-" + word + ")";
   if ((had == "east" || had == "west") && (word == "north" || word == "south"))
     return base + " (" + word + "-" + had + ")";
   if (had == "centre") return base + " (" + word + ")";
+  if (had == word) return base + " (far " + word + ")";
   return base + " (" + had + ", " + word + ")";
 }
 constexpr const char* kWinds[] = {"east",  "east-north-east",  "north-east", "north-north-east",
@@ -139,7 +140,8 @@ void tellApartWithin(const std::vector<Piece>& pieces,
                                : farther                     ? "far " + a.word
                                                              : a.word;
       const std::string renamed = base + " (" + word + ")";
-      if (taken[renamed]) continue;  // another piece has it already: leave it to the next step
+      // Another piece, not of this name, has it already: leave it to the next step.
+      if (renamed != name && taken[renamed]) continue;
       ++taken[renamed];
       --taken[out[a.piece].name];
       out[a.piece].name = renamed;
