@@ -3,7 +3,7 @@
 # letters that read well at a child's distance) for the Latin script, with Comfortaa Bold's
 # Greek and Cyrillic (the same round, geometric kind of letter) merged in for the languages to
 # come; both SIL Open Font License 1.1. Each is cut down to the characters the game draws (as
-# src/platform/backend/font.cpp packs them), which a phone fetches before the first screen; the
+# src/platform/render/font.cpp packs them), which a phone fetches before the first screen; the
 # outlines, metrics and kerning of those glyphs stay as they are.
 #
 # Fails, naming them, on characters that a scene, a quiz category, the country catalogue or the
@@ -25,7 +25,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
-# The ranges that the game packs (keep in step with kRanges in src/platform/backend/font.cpp):
+# The ranges that the game packs (keep in step with kWideRanges in src/platform/render/font.cpp):
 # printable ASCII, Latin-1, Latin Extended-A and B, Greek and Coptic, Cyrillic, and the dashes,
 # quotes and ellipsis of General Punctuation.
 latin="U+0020-007E,U+00A0-024F,U+2013-2014,U+2018-201D,U+2026"
