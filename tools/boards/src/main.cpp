@@ -3,7 +3,7 @@
 //
 //   boards-tool --data world_map.gpkg [--config countries.json] [--content DIR]
 //               [--previews DIR] [--outlines DIR] [--readme FILE] [--names DIR] [--lakes DIR]
-//               [--only SCENE]...
+//               [--baseline FILE] [--only SCENE]...
 //
 // Every board is checked as it is made; the run exits 1 when any check failed (the scenes of
 // boards that failed are not written) and 2 for a bad command line or unreadable input.
@@ -24,6 +24,7 @@
 #include "names_table.h"
 #include "outline_picture.h"
 #include "preview.h"
+#include "screen_share.h"
 #include "true_size.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +40,7 @@ struct Options {
   std::string readme = PA_SOURCE_DIR "/tools/boards/README.md";
   std::string names = PA_SOURCE_DIR "/tools/boards/names";
   std::string lakes = PA_SOURCE_DIR "/build/map-data/lakes";  // fetch_data.sh puts them there
+  std::string baseline = PA_SOURCE_DIR "/tools/boards/land_share_before.tsv";
   std::set<std::string> only;
 };
 
@@ -46,7 +48,7 @@ int usage(const std::string& why) {
   std::cerr << "boards-tool: " << why
             << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--content DIR] "
                "[--previews DIR] [--outlines DIR] [--readme FILE] [--names DIR] [--lakes DIR] "
-               "[--only SCENE]...\n";
+               "[--baseline FILE] [--only SCENE]...\n";
   return 2;
 }
 
@@ -103,6 +105,8 @@ int main(int argc, char** argv) {
       o.lakes = v;
     else if (a == "--names")
       o.names = v;
+    else if (a == "--baseline")
+      o.baseline = v;
     else if (a == "--only")
       o.only.insert(v);
     else
@@ -118,6 +122,7 @@ int main(int argc, char** argv) {
     const GeoPackage source(o.data);
     const Config config = Config::load(o.config);
     const std::vector<Lake> lakes = readLakes(o.lakes);
+    const ShareTable sharesBefore = readShareTable(o.baseline);
     fs::create_directories(o.previews);
     fs::create_directories(o.outlines);
     for (int c = 0; c < pa::boards::kCountryCount; ++c) {
@@ -167,6 +172,8 @@ int main(int argc, char** argv) {
         const pa::boards::BoardId id{c, board};
         Board& b = boards[board];
         const double secs = boardSecs[board];
+        const ScreenReport screen = screenReport(b, sharesBefore);
+        b.failures.insert(b.failures.end(), screen.failures.begin(), screen.failures.end());
         ++made;
         size_t triangles = 0;
         for (const auto& s : b.shapes)
@@ -176,6 +183,8 @@ int main(int argc, char** argv) {
             "high, %.1fs%s\n",
             id.index() + 1, scene.c_str(), board + 1, b.pieces.size(), b.sourceRegions, triangles,
             b.layout.view.height(), secs, b.failures.empty() ? "" : "  FAILED");
+        std::printf("      %s\n", screen.line().c_str());
+        for (const auto& note : screen.notes) std::printf("      note: %s\n", note.c_str());
         std::fflush(stdout);
         const std::string stem = fs::path(boardSceneFile(id)).stem().string();
         writePreview((fs::path(o.previews) / (stem + ".png")).string(),

@@ -12,31 +12,9 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// The corner's two panels (UI units): the button at the very corner, the header beside the
-// screen's edge just inward of it. The button is touch-sized: 84 units are 44 CSS pixels on a
-// phone, whose shorter side of about 390 CSS pixels is 720 units.
-constexpr double kEdgeMargin = 12, kGap = 8;
-constexpr double kButtonWidth = 170, kButtonHeight = 84;
-constexpr double kHeaderWidth = 380, kHeaderHeight = 52;
 constexpr double kSampleStep = 0.06;  // world units between the points tested
 
-struct Rect {
-  double minX, minY, maxX, maxY;  // UI units, origin bottom left
-};
-
-// The button's and the header's rectangles on the reference screen.
-std::array<Rect, 2> panels(bool left, bool top, bool beside) {
-  const double bx = left ? kEdgeMargin : kScreenWidth - kEdgeMargin - kButtonWidth;
-  const double by = top ? kScreenHeight - kEdgeMargin - kButtonHeight : kEdgeMargin;
-  double hx = left ? kEdgeMargin : kScreenWidth - kEdgeMargin - kHeaderWidth;
-  double hy = top ? by - kGap - kHeaderHeight : by + kButtonHeight + kGap;
-  if (beside) {
-    hx = left ? bx + kButtonWidth + kGap : bx - kGap - kHeaderWidth;
-    hy = by + (kButtonHeight - kHeaderHeight) / 2;
-  }
-  return {Rect{bx, by, bx + kButtonWidth, by + kButtonHeight},
-          Rect{hx, hy, hx + kHeaderWidth, hy + kHeaderHeight}};
-}
+using Rect = UiRect;
 
 bool inTriangle(Point p, Point a, Point b, Point c) {
   auto side = [&](Point u, Point v) {
@@ -70,11 +48,6 @@ design::Rgba inkPlate(double alpha) {
 
 OverlayCorner chooseOverlayCorner(const BoardLayout& l,
                                   const std::vector<std::vector<Point>>& land) {
-  const double unitsPerPixel = 2 * l.orthographicSize / kScreenHeight;
-  auto toWorld = [&](double x, double y) {
-    return Point{l.cameraCentre.x + (x - kScreenWidth / 2) * unitsPerPixel,
-                 l.cameraCentre.y + (y - kScreenHeight / 2) * unitsPerPixel};
-  };
   const Box scatterArea = l.scatter.expanded(kScatterMargin);
   auto onMap = [&](Point p) {
     if (!l.area.expanded(0.05).contains(p)) return false;
@@ -83,30 +56,21 @@ OverlayCorner chooseOverlayCorner(const BoardLayout& l,
         if (inTriangle(p, run[i], run[i + 1], run[i + 2])) return true;
     return false;
   };
-  OverlayCorner best;
-  best.covered = -1;
-  for (int layout = 0; layout < 8; ++layout) {
-    const bool left = layout % 2 == 0, top = layout % 4 < 2, beside = layout >= 4;
-    int covered = 0;
-    for (const Rect& r : panels(left, top, beside)) {
-      const Point low = toWorld(r.minX, r.minY), high = toWorld(r.maxX, r.maxY);
-      for (double y = low.y; y <= high.y; y += kSampleStep)
-        for (double x = low.x; x <= high.x; x += kSampleStep)
-          if (scatterArea.contains(Point{x, y}) || onMap({x, y})) ++covered;
-    }
-    if (best.covered < 0 || covered < best.covered) best = {left, top, beside, covered};
-    if (covered == 0) break;
-  }
-  return best;
+  OverlayCorner corner;
+  const Box c = controlsCornerInView(l.view);
+  for (double y = c.minY; y <= c.maxY; y += kSampleStep)
+    for (double x = c.minX; x <= c.maxX; x += kSampleStep)
+      if (scatterArea.contains(Point{x, y}) || onMap({x, y})) ++corner.covered;
+  return corner;
 }
 
-std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::string& countryName) {
-  const std::array<Rect, 2> r = panels(c.left, c.top, c.beside);
-  // Anchored to the corner, so that a wider screen moves them further from the map.
-  const std::array<double, 2> anchor{c.left ? 0.0 : 1.0, c.top ? 1.0 : 0.0};
-  const double ax = anchor[0] * kScreenWidth, ay = anchor[1] * kScreenHeight;
+std::vector<ordered_json> overlayObjects(const OverlayCorner&, const std::string& countryName) {
+  // The whole group is anchored to the corner, so that a wider screen moves it further from
+  // the map and every panel in it keeps its place beside the others.
+  const std::array<Rect, 2> r = controlsPanels();
+  const std::array<double, 2> anchor{0.0, 0.0};
   auto offset = [&](const Rect& q) {
-    return std::array<double, 2>{(q.minX + q.maxX) / 2 - ax, (q.minY + q.maxY) / 2 - ay};
+    return std::array<double, 2>{(q.minX + q.maxX) / 2, (q.minY + q.maxY) / 2};
   };
   const Rect& button = r[0];
   const Rect& header = r[1];
@@ -177,7 +141,9 @@ std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::stri
          {"source", "Feedback"},
          {"fanfare", "audio/effects/fanfare.ogg"}},
         {{"type", "PieceNameLabel"}, {"label", "Piece label"}}}}};
-  return {feedback, headerObject, levels, label};
+  // The player's zoom and pan of the board.
+  ordered_json view = {{"name", "View"}, {"components", {{{"type", "BoardView"}}}}};
+  return {feedback, view, headerObject, levels, label};
 }
 
 }  // namespace boardtool
