@@ -14,7 +14,8 @@ constexpr float kPadding = 28.0f;
 // An estimate of the labels' font's average advance (a little over Quicksand Bold's), as a
 // fraction of the font size.
 constexpr float kAdvance = 0.6f;
-constexpr float kSideGap = 70.0f;  // between the pointer and a label put beside it
+constexpr float kSideGap = 70.0f;     // between the pointer and a label put beside it
+constexpr float kLineHeight = 1.25f;  // a line's height, as a fraction of the font size
 
 Vec2 inside(Vec2 centre, Vec2 size, Vec2 screen) {
   const Vec2 half = size * 0.5f;
@@ -24,8 +25,24 @@ Vec2 inside(Vec2 centre, Vec2 size, Vec2 screen) {
 }  // namespace
 
 std::string pieceName(const GameObject& piece) {
-  if (auto* n = piece.getComponent<PieceName>(); n && !n->text.empty()) return n->text;
-  return piece.name();
+  auto* n = piece.getComponent<PieceName>();
+  if (!n || n->text.empty()) return piece.name();
+  return n->regions.empty() ? n->text : n->text + "\n" + n->regions;
+}
+
+Vec2 labelTextSize(const std::string& text, float fontSize) {
+  // Letters, not bytes: "Kahramanmaraş" is 13 letters in 14 bytes.
+  size_t longest = 0, letters = 0, lines = 1;
+  for (unsigned char c : text) {
+    if (c == '\n') {
+      ++lines;
+      letters = 0;
+    } else if ((c & 0xC0) != 0x80) {
+      longest = std::max(longest, ++letters);
+    }
+  }
+  return {static_cast<float>(longest) * fontSize * kAdvance,
+          static_cast<float>(lines) * fontSize * kLineHeight};
 }
 
 Vec2 PieceNameLabel::besidePointer(Vec2 pointer, Vec2 size, Vec2 screen) {
@@ -64,8 +81,9 @@ void PieceNameLabel::show(const std::string& text, Vec2 at, bool avoidPointer) {
   GameObject* child = o ? o->child(0) : nullptr;
   auto* words = child ? child->getComponent<Text>() : nullptr;
   if (!back || !words) return;
-  const Vec2 size{static_cast<float>(text.size()) * words->fontSize * kAdvance + kPadding,
-                  words->fontSize + kPadding * 0.6f};
+  const Vec2 textSize = labelTextSize(text, words->fontSize);
+  const Vec2 size{textSize.x + kPadding,
+                  textSize.y - words->fontSize * (kLineHeight - 1) + kPadding * 0.6f};
   const Vec2 screen = rt.screenSize();
   back->anchor = {0, 0};
   back->size = size;

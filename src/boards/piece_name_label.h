@@ -39,6 +39,9 @@ class PieceNameLabel : public pa::Component {
   float placedUntil_ = 0;
 };
 
+// The piece's name, with the regions inside on a second line where it has them.
 std::string pieceName(const pa::GameObject& piece);
+// The room that `text` takes at `fontSize` (screen units): its longest line, its lines.
+Vec2 labelTextSize(const std::string& text, float fontSize);
 
 }  // namespace pa::boards

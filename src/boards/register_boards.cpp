@@ -47,7 +47,9 @@ void registerBoard(Registry& registry, BoardId id) {
 
 void registerBoards(Registry& registry) {
   registerPiece(registry, "piecesScript", {kGenericPieceRange, std::nullopt, false});
-  registry.add<PieceName>("PieceName").field("text", &PieceName::text);
+  registry.add<PieceName>("PieceName")
+      .field("text", &PieceName::text)
+      .field("regions", &PieceName::regions);
   // What we add to a board's play: feedback, names, the header and dropped pieces kept in view.
   registry.add<SnapFeedback>("SnapFeedback")
       .field("source", &SnapFeedback::source)

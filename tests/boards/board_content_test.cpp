@@ -1,13 +1,17 @@
-// The 100 shipped board scenes as a player meets them: every piece has a name, every piece
-// lies whole in the camera's view wherever in its scatter range it starts (at 16:9, the
-// narrowest screen shape), the controls sit in one corner on every board with the map's land
-// clear of the scatter range, and the regions that boards once lost are on their boards.
+// The 100 shipped board scenes as a player meets them: every piece has a name made of names
+// from the reviewed names table (tools/boards/names/), every piece lies whole in the camera's
+// view wherever in its scatter range it starts (at 16:9, the narrowest screen shape), the
+// controls sit in one corner on every board with the map's land clear of the scatter range,
+// and the regions that boards once lost are on their boards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -136,6 +140,71 @@ bool named(const std::string& file, const std::string& region) {
       for (const auto& n : pieceNames(b.scene))
         if (n.find(region) != std::string::npos) return true;
   return false;
+}
+
+// The names a country's pieces may be made of: its table's names, its macro-regions and the
+// compass names ("Northern Mexico").
+std::set<std::string> tableNames(const std::string& scene) {
+  std::string stem = scene;
+  for (char& c : stem) c = c == ' ' ? '_' : static_cast<char>(std::tolower(c));
+  std::ifstream in(std::filesystem::path(PA_SOURCE_DIR) / "tools/boards/names" / (stem + ".json"));
+  if (!in) throw std::runtime_error("no names table for " + scene);
+  const json table = json::parse(in);
+  std::set<std::string> out;
+  for (const json& row : table.at("regions")) {
+    out.insert(row.at("name").get<std::string>());
+    if (row.contains("farIslands")) out.insert(row["farIslands"].at("name").get<std::string>());
+    for (const json& d : row.value("divisions", json::array()))
+      out.insert(d.at("name").get<std::string>());
+  }
+  if (table.contains("macroRegions"))
+    for (const auto& [macro, codes] : table["macroRegions"].items()) out.insert(macro);
+  for (const char* a : {"Eastern", "North-Eastern", "Northern", "North-Western", "Western",
+                        "South-Western", "Southern", "South-Eastern", "Central"})
+    out.insert(std::string(a) + " " + scene);
+  return out;
+}
+
+// Whether `text` from `at` on is a list of `names` ("A, B (north) and C"), each perhaps with
+// a compass part, and, where `more` allows, a last "and 5 more".
+bool isListOf(const std::string& text, size_t at, const std::set<std::string>& names, bool more) {
+  if (at == text.size()) return true;
+  if (more && at > 0) {  // after " and ": "5 more"
+    size_t i = at;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    if (i > at && text.compare(i, std::string::npos, " more") == 0) return true;
+  }
+  for (const std::string& n : names) {
+    if (text.compare(at, n.size(), n) != 0) continue;
+    size_t i = at + n.size();
+    if (text.compare(i, 2, " (") == 0) {
+      const size_t close = text.find(')', i);
+      if (close == std::string::npos) continue;
+      const std::string words = text.substr(i + 2, close - i - 2);
+      if (words.find_first_not_of("abcdefghijklmnopqrstuvwxyz-, ") != std::string::npos) continue;
+      i = close + 1;
+    }
+    if (i == text.size()) return true;
+    for (const char* sep : {", ", " and "})
+      if (text.compare(i, std::strlen(sep), sep) == 0 &&
+          isListOf(text, i + std::strlen(sep), names, more))
+        return true;
+  }
+  return false;
+}
+
+TEST(BoardContent, EveryPieceNameIsMadeOfNamesInTheNamesTable) {
+  for (const ShippedBoard& b : shippedBoards()) {
+    const std::string scene(kCatalogue[b.id.country].scene);
+    const std::set<std::string> names = tableNames(scene);
+    for (const json& piece : object(b.scene, "Pieces").at("children")) {
+      const json* name = component(piece, "PieceName");
+      ASSERT_TRUE(name) << b.file;
+      const std::string text = name->value("text", ""), regions = name->value("regions", "");
+      EXPECT_TRUE(isListOf(text, 0, names, false)) << b.file << ": \"" << text << "\"";
+      EXPECT_TRUE(isListOf(regions, 0, names, true)) << b.file << ": \"" << regions << "\"";
+    }
+  }
 }
 
 TEST(BoardContent, RegionsOnceLostAreOnTheirBoardsAndCrimeaIsUkraines) {

@@ -73,16 +73,23 @@ TEST_F(WindowRenderBoardFeedback, SnappedPieceOutlineFlashesLightThenReturns) {
   runtime_->frame();
   ASSERT_TRUE(piece->InRightPosition);
 
-  // An outline corner far from the home (where the edge effect's ring is drawn).
-  Vec2 corner;
+  // An outline corner far from the home (where the edge effect's ring is drawn) and clear of
+  // the name shown over the home.
+  const GameObject* label = runtime_->world().findByPath("Piece label");
+  ASSERT_TRUE(label && label->activeInHierarchy());
+  const ScreenRect name = label->getComponent<Image>()->screenRect();
+  Vec2 screen;
   float farthest = -1;
   for (Vec2 p : shape->outlines.front()) {
-    if (std::hypot(p.x, p.y) > farthest) {
+    const Vec2 s = runtime_->worldToScreen(o.localToWorld({p.x, p.y, 0}));
+    const bool underName =
+        s.x >= name.min.x && s.x <= name.max.x && s.y >= name.min.y && s.y <= name.max.y;
+    if (!underName && std::hypot(p.x, p.y) > farthest) {
       farthest = std::hypot(p.x, p.y);
-      corner = p;
+      screen = s;
     }
   }
-  const Vec2 screen = runtime_->worldToScreen(o.localToWorld({corner.x, corner.y, 0}));
+  ASSERT_GT(farthest, 0);
   const Color flashing = at(draw(), screen);
   EXPECT_GT(flashing.r, 0.9f);
   EXPECT_GT(flashing.g, 0.85f);

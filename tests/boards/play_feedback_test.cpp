@@ -142,6 +142,27 @@ TEST_P(PlayFeedback, HeldPieceNameShowsAboveTheFingerThenOverItsHomeWhenItSnaps)
   EXPECT_FALSE(label.activeSelf());
 }
 
+TEST_P(PlayFeedback, APieceNamedByItsMacroRegionShowsItsRegionsOnASecondLine) {
+  start("MCITY 1");
+  const auto* name = obj("Pieces/Piece 3").getComponent<PieceName>();
+  ASSERT_TRUE(name && !name->regions.empty());
+  hold(3, {0, 0});
+  GameObject& label = obj("Piece label");
+  ASSERT_TRUE(label.activeSelf());
+  EXPECT_EQ(label.child(0)->getComponent<Text>()->text, name->text + "\n" + name->regions);
+  const ScreenRect r = label.getComponent<UiElement>()->screenRect();
+  EXPECT_GT(r.max.y - r.min.y, 2 * label.child(0)->getComponent<Text>()->fontSize)
+      << "room for two lines";
+}
+
+TEST(PieceNameLabelSize, CountsLettersNotBytesAndTheLongestOfTwoLines) {
+  const Vec2 accented = labelTextSize("Kahramanmara\u015F", 20);  // 13 letters in 14 bytes
+  EXPECT_FLOAT_EQ(accented.x, labelTextSize("Kahramanmaras", 20).x);
+  const Vec2 two = labelTextSize("Midwest\nIllinois, Ohio and Iowa", 20);
+  EXPECT_FLOAT_EQ(two.x, labelTextSize("Illinois, Ohio and Iowa", 20).x);
+  EXPECT_FLOAT_EQ(two.y, 2 * accented.y);
+}
+
 TEST_P(PlayFeedback, PieceDroppedAtTheScreensEdgeComesToRestWhollyInView) {
   start("MCITY 1");
   const Vec3 low = rt_->screenToWorld({0, 0}), high = rt_->screenToWorld(rt_->screenSize());

@@ -13,18 +13,24 @@
 #include <fstream>
 #include <set>
 
+#include "board_agreement.h"
 #include "board_layout.h"
 #include "colouring.h"
 #include "controls_corner.h"
 #include "country_config.h"
 #include "country_map.h"
 #include "coverage.h"
+#include "division_cells.h"
 #include "gpkg_source.h"
+#include "lakes.h"
+#include "name_checks.h"
+#include "names_table.h"
 #include "partition.h"
 #include "piece_names.h"
 #include "piece_shapes.h"
 #include "region_check.h"
 #include "test_support.h"
+#include "true_size.h"
 
 namespace boardtool {
 namespace {
@@ -180,6 +186,14 @@ std::vector<Region> mainlandAndIsland() {
   return rs;
 }
 
+NameRow nameRow(std::string data, std::string name, std::string code) {
+  NameRow row;
+  row.data = std::move(data);
+  row.name = std::move(name);
+  if (!code.empty()) row.codes.push_back(std::move(code));
+  return row;
+}
+
 Piece pieceOf(std::vector<std::string> names, Geom g) {
   Piece p{std::move(names), std::move(g), 0, {}};
   p.area = area(p.geom.get());
@@ -234,6 +248,235 @@ TEST(BoardsToolNames, PiecesAreNamedAfterTheirRegionsOrTheCutPartOfOne) {
   pieces.push_back(pieceOf({"Oklahoma", "Hawaii"}, unite(box(0, 4, 4, 5).get(), rs[2].geom.get())));
   EXPECT_EQ(namePieces(rs, pieces),
             (std::vector<std::string>{"Texas (north)", "Texas (south)", "Oklahoma and Hawaii"}));
+}
+
+TEST(BoardsToolNames, ThreeCutsOfOneRegionAreToldApartByTheCompassNeverByNumber) {
+  std::vector<Region> rs;
+  rs.push_back(region("Krasnoyarsk Krai", box(0, 0, 9, 9)));
+  // Three squares on the south coast: each "Krasnoyarsk Krai (south)" until told apart by the
+  // sixteen winds.
+  std::vector<Piece> pieces;
+  for (int i = 0; i < 3; ++i) pieces.push_back(pieceOf({}, box(3 + i, 0, 4 + i, 2)));
+  pieces.push_back(pieceOf({}, subtract(box(0, 0, 9, 9).get(), box(3, 0, 6, 2).get())));
+  const auto names = namePieces(rs, pieces);
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "Krasnoyarsk Krai (south-south-west)", "Krasnoyarsk Krai (south)",
+                       "Krasnoyarsk Krai (south-south-east)", "Krasnoyarsk Krai (centre)"}));
+  EXPECT_TRUE(pieceNameFailures(names).empty());
+}
+
+TEST(BoardsToolNames, APieceOfManyRegionsIsNamedByItsMacroRegionOrTheCompass) {
+  std::vector<Region> rs;
+  for (int i = 0; i < 4; ++i)
+    rs.push_back(region("State " + std::to_string(i), box(i, 0, i + 1, 1)));
+  rs.push_back(region("Far State", box(4, 0, 5, 1)));
+  const std::map<std::string, std::string> macros = {{"State 0", "Midwest"},
+                                                     {"State 1", "Midwest"},
+                                                     {"State 2", "Midwest"},
+                                                     {"State 3", "Midwest"},
+                                                     {"Far State", "West"}};
+  std::vector<Piece> pieces;
+  pieces.push_back(pieceOf({}, box(0, 0, 4, 1)));
+  pieces.push_back(pieceOf({}, box(4, 0, 5, 1)));
+  const auto labels = labelPieces(rs, pieces, {&macros, "Utopia", 2});
+  EXPECT_EQ(labels[0].name, "Midwest");
+  EXPECT_EQ(labels[0].detail, "State 0, State 1, State 2 and State 3");
+  EXPECT_EQ(labels[1].name, "Far State");  // one region: its own name
+  EXPECT_TRUE(labels[1].detail.empty());
+  // Without a grouping, the compass from the middle of the land.
+  const auto plain = labelPieces(rs, pieces, {nullptr, "Utopia", 2});
+  EXPECT_EQ(plain[0].name, "Western Utopia");
+}
+
+TEST(BoardsToolNames, ANameWithAnAbbreviationBareNumberOrTransliterationFails) {
+  struct Case {
+    const char* name;
+    bool sound;
+  };
+  for (const Case& c :
+       {Case{"Kahramanmaraş", true}, Case{"Côte-d'Or", true}, Case{"L'Aquila", true},
+        Case{"N'Djamena", true}, Case{"Hawke's Bay", true}, Case{"Texas (north-west)", true},
+        Case{"K.P.", false}, Case{"Krasnoyarsk (south) 1", false}, Case{"Primor'ye", false},
+        Case{"Tver'", false}, Case{"Ta`izz", false}, Case{"Ma\u2019rib", false}, Case{"", false}})
+    EXPECT_EQ(nameFaults(c.name).empty(), c.sound) << c.name;
+  EXPECT_EQ(
+      pieceNameFailures({"Kent", "Kent"}),
+      (std::vector<std::string>{"piece 2 \"Kent\": another piece of the board has this name"}));
+}
+
+TEST(BoardsToolNamesTable, RegionsTakeTheirTableNameAndOneNameJoinsTheirLand) {
+  const NamesTable table = NamesTable::fromRows({
+      nameRow("Derry", "Derry and Strabane", "GB-DRS"),
+      nameRow("Strabane", "Derry and Strabane", "GB-DRS"),
+      nameRow("Primor'ye", "Primorsky Krai", "RU-PRI"),
+  });
+  std::vector<Region> rs;
+  rs.push_back(region("Derry", box(0, 0, 1, 1)));
+  rs.push_back(region("Primor'ye", box(5, 0, 6, 1)));
+  rs.push_back(region("Strabane", box(1, 0, 2, 1)));
+  rs.push_back(region("Nowhere", box(9, 0, 10, 1)));
+  const auto failures = applyNames(rs, table);
+  EXPECT_EQ(failures, (std::vector<std::string>{"names table: no row for the region \"Nowhere\""}));
+  ASSERT_EQ(rs.size(), 3u);
+  EXPECT_EQ(rs[0].name, "Derry and Strabane");
+  EXPECT_NEAR(area(rs[0].geom.get()), 2.0, 1e-9);
+  EXPECT_EQ(rs[1].name, "Primorsky Krai");
+}
+
+TEST(BoardsToolNamesTable, ARowWithoutACodeOrANoteNamesTheFileAndTheRow) {
+  pa::test::TempDir dir;
+  const auto path = (dir.path() / "utopia.json").string();
+  std::ofstream(path) << R"({"country": "Utopia", "macroRegions": {"North": ["UT-N"]},
+    "regions": [{"data": "Nord", "name": "North Province", "code": "UT-N"},
+                {"data": "Sud", "name": "South Province"}]})";
+  try {
+    NamesTable::load(path);
+    FAIL() << "accepted a row without a source";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(path + ": row \"Sud\" has neither"), std::string::npos)
+        << e.what();
+  }
+  std::ofstream(path) << R"({"country": "Utopia", "macroRegions": {"North": ["UT-N"]},
+    "regions": [{"data": "Nord", "name": "North Province", "code": "UT-N"},
+                {"data": "Sud", "name": "South Province", "note": "no code yet"}]})";
+  const NamesTable t = NamesTable::load(path);
+  ASSERT_TRUE(t.find("Nord"));
+  EXPECT_EQ(t.find("Nord")->name, "North Province");
+  EXPECT_EQ(t.macroRegions(), (std::map<std::string, std::string>{{"North Province", "North"}}));
+  EXPECT_FALSE(t.find("Nowhere"));
+}
+
+TEST(BoardsToolTrueSize, FarIslandsBecomeTheirOwnRegionAndASmallRegionGrowsToItsShare) {
+  // Hadhramaut on the mainland with an island 300 km out and one close inshore (metres).
+  NameRow hadhramaut = nameRow("Hadramawt", "Hadhramaut", "YE-HD");
+  hadhramaut.farIslands = {"Socotra", "YE-SU", 150e3};
+  const NamesTable table = NamesTable::fromRows({hadhramaut});
+  std::vector<Region> rs;
+  rs.push_back(region("Hadhramaut", multiPolygon([] {
+                        std::vector<Geom> parts;
+                        parts.push_back(box(0, 0, 400e3, 200e3));
+                        parts.push_back(box(410e3, 0, 420e3, 10e3));  // inshore
+                        parts.push_back(box(700e3, 0, 800e3, 40e3));  // 300 km out
+                        return parts;
+                      }())));
+  EXPECT_EQ(splitFarIslands(rs, table).size(), 1u);
+  ASSERT_EQ(rs.size(), 2u);
+  EXPECT_EQ(rs[1].name, "Socotra");
+  EXPECT_NEAR(area(rs[1].geom.get()), 100e3 * 40e3, 1);
+  EXPECT_NEAR(area(rs[0].geom.get()), 400e3 * 200e3 + 10e3 * 10e3, 1);
+
+  // The data's Åland at a third of its share grows, about its centre, to the share.
+  std::vector<Region> finland;
+  finland.push_back(region("Lapland", box(0, 0, 100, 100)));
+  finland.push_back(region("Åland", box(-20, 0, -18, 1)));
+  CountryConfig config;
+  config.trueShares["Åland"] = 0.006;
+  EXPECT_EQ(scaleToTrueShares(finland, config).size(), 1u);
+  const double own = area(finland[1].geom.get());
+  EXPECT_NEAR(own / (own + 10000), 0.006, 1e-6);
+  EXPECT_TRUE(scaleToTrueShares(finland, config).empty()) << "already at its share";
+}
+
+TEST(BoardsToolAgreement, TwoBoardsAtTwoScalesAgreeUnlessOneLostLand) {
+  // One map of two squares in metres, drawn at 1 and at 0.5 units per metre.
+  auto boardAt = [](double scale, bool withIsland) {
+    Board b;
+    b.layout.scale = scale;
+    b.layout.from = {10, 10};
+    b.layout.to = {-1, 2};
+    for (Box m : {Box{0, 0, 10, 10}, Box{20, 0, 21, 1}}) {
+      if (m.minX > 10 && !withIsland) continue;
+      b.pieces.push_back(pieceOf(
+          {}, transformed(rectangle(m).get(), [&](Point p) { return b.layout.toWorld(p); })));
+    }
+    return b;
+  };
+  EXPECT_NEAR(boardsIoU(boardAt(1, true), boardAt(0.5, true)), 1.0, 1e-9);
+  EXPECT_NEAR(boardsIoU(boardAt(1, true), boardAt(0.5, false)), 100.0 / 101.0, 1e-9);
+}
+
+// Writes a lakes layer in the R maps package's format: each polygon one line of `rings`
+// (degrees), named by `names`.
+void writeLakesLayer(const std::filesystem::path& dir, const std::vector<Ring>& rings,
+                     const std::vector<std::string>& names) {
+  auto put = [](std::ofstream& out, auto v) {
+    out.write(reinterpret_cast<const char*>(&v), sizeof v);
+  };
+  std::ofstream l(dir / "lakes.L", std::ios::binary), g(dir / "lakes.G", std::ios::binary),
+      n(dir / "lakes.N");
+  const auto count = static_cast<std::int32_t>(rings.size());
+  put(l, std::int32_t{2});
+  put(l, count);
+  std::int32_t offset = 8 + 28 * count;
+  for (const Ring& r : rings) {
+    put(l, offset);
+    put(l, static_cast<std::int32_t>(r.size()));
+    put(l, std::int16_t{1});
+    put(l, std::int16_t{0});
+    for (int k = 0; k < 4; ++k) put(l, 0.0f);
+    offset += 8 * static_cast<std::int32_t>(r.size());
+  }
+  for (const Ring& r : rings)
+    for (Point p : r) {
+      put(l, static_cast<float>(p.x * M_PI / 180));
+      put(l, static_cast<float>(p.y * M_PI / 180));
+    }
+  put(g, static_cast<std::uint16_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    put(g, 2 + 24 * count + 4 * i);
+    put(g, std::uint16_t{1});
+    put(g, std::uint16_t{0});
+    for (int k = 0; k < 4; ++k) put(g, 0.0f);
+  }
+  for (std::int32_t i = 0; i < count; ++i) put(g, i + 1);
+  for (size_t i = 0; i < names.size(); ++i) n << names[i] << "\t" << i + 1 << "\n";
+}
+
+TEST(BoardsToolLakes, ALakeIsCutOutOfTheLandWithItsIslandKeptAndTheRegionsKeepTheirNames) {
+  pa::test::TempDir dir;
+  // A lake of one degree square at the equator (about 12,300 km²) with an island, and a pond.
+  writeLakesLayer(dir.path(),
+                  {{{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+                   {{0.4, 0.4}, {0.6, 0.4}, {0.6, 0.6}, {0.4, 0.6}},
+                   {{5, 5}, {5.1, 5}, {5.1, 5.1}, {5, 5.1}}},
+                  {"Lake Test", "Lake Test:2", "Pond"});
+  const auto lakes = readLakes(dir.path().string());
+  ASSERT_EQ(lakes.size(), 1u) << "the pond is under 2,000 km²";
+  EXPECT_EQ(lakes[0].name, "Lake Test");
+  EXPECT_NEAR(area(lakes[0].water.get()), 1 - 0.04, 1e-4);  // degrees², the island kept
+
+  std::vector<Region> rs;
+  rs.push_back(region("West Shore", box(-1, -1, 0.5, 2)));
+  rs.push_back(region("East Shore", box(0.5, -1, 2, 2)));
+  EXPECT_EQ(cutLakes(rs, lakes).size(), 1u);
+  EXPECT_EQ(rs[0].name, "West Shore");
+  EXPECT_NEAR(area(rs[0].geom.get()), 1.5 * 3 - 0.5 + 0.02, 1e-4);  // with half the island
+  EXPECT_NEAR(area(rs[1].geom.get()), 1.5 * 3 - 0.5 + 0.02, 1e-4);
+
+  std::filesystem::remove(dir.path() / "lakes.G");
+  EXPECT_THROW(readLakes(dir.path().string()), std::runtime_error);
+}
+
+TEST(BoardsToolDivisions, AFormerProvinceIsSharedOutAmongItsCountiesByTheirCentres) {
+  // A province 200 km square about (0°, 0°), with a county centre either side of the meridian.
+  CountryMap map;
+  map.centre = {0, 0};
+  map.regions.push_back(region("Coast", box(-100e3, -100e3, 100e3, 100e3)));
+  map.regions.push_back(region("Nairobi", box(100e3, -10e3, 120e3, 10e3)));
+  NameRow coast = nameRow("Coast", "Coast", "");
+  coast.note = "former province";
+  coast.divisions = {{"Kwale", "KE-19", {-0.5, 0}}, {"Kilifi", "KE-14", {0.5, 0}}};
+  const NamesTable table = NamesTable::fromRows({coast});
+  const auto cells = divisionCells(map, table);
+  ASSERT_EQ(cells.size(), 3u);
+  for (const Region& c : cells) {
+    if (c.name == "Nairobi") continue;
+    EXPECT_NEAR(area(c.geom.get()), 200e3 * 100e3, 1e6) << c.name;  // half the province each
+    const double x = envelope(c.geom.get()).minX;
+    EXPECT_EQ(c.name, x < -50e3 ? "Kwale" : "Kilifi");
+  }
+  coast.divisions[1].at = {5, 0};  // 550 km out
+  EXPECT_THROW(divisionCells(map, NamesTable::fromRows({coast})), std::runtime_error);
 }
 
 TEST(BoardsToolColours, NeighboursAlwaysDifferClearlyAndFewPiecesAllDiffer) {

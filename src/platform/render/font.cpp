@@ -19,34 +19,33 @@ namespace {
 struct Range {
   char32_t first, last;
 };
-constexpr Range kRanges[] = {{32, 126}, {160, 383}};
+// Printable ASCII first (packed alone until a text needs more), then the ranges of the other
+// letters: Latin-1, Latin Extended-A and B, Greek and Coptic, Cyrillic, and the dashes, quotes
+// and ellipsis of General Punctuation (tools/fonts/make_font.sh cuts the font to the same).
+constexpr Range kAscii = {32, 126};
+constexpr Range kWideRanges[] = {{0xA0, 0x24F},    {0x370, 0x3FF},   {0x400, 0x4FF},
+                                 {0x2013, 0x2014}, {0x2018, 0x201D}, {0x2026, 0x2026}};
+constexpr int kAsciiCount = static_cast<int>(kAscii.last - kAscii.first + 1);
 
-// Index of a code point among the packed glyphs, or that of '?'.
-int glyphIndex(char32_t c) {
-  int base = 0;
-  for (const Range& r : kRanges) {
-    if (c >= r.first && c <= r.last) return base + static_cast<int>(c - r.first);
-    base += static_cast<int>(r.last - r.first + 1);
-  }
+// Index of a code point among the packed glyphs (ASCII, then `wide` in order), or that of '?'.
+int glyphIndex(char32_t c, const std::vector<int>& wide) {
+  if (c >= kAscii.first && c <= kAscii.last) return static_cast<int>(c - kAscii.first);
+  const auto it = std::lower_bound(wide.begin(), wide.end(), static_cast<int>(c));
+  if (it != wide.end() && *it == static_cast<int>(c))
+    return kAsciiCount + static_cast<int>(it - wide.begin());
   return '?' - 32;
 }
 
-// Whether a text has a glyph beyond printable ASCII (a character outside every range shows as
-// '?', which is in it).
-bool needsWideAtlas(std::string_view text) {
+// Whether a text has a glyph beyond printable ASCII (a character the font lacks shows as '?',
+// which is in it).
+bool needsWideAtlas(std::string_view text, const std::vector<int>& wide) {
   for (unsigned char c : text)
     if (c >= 0x80) {
       for (char32_t code : decodeUtf8(text))
-        if (code >= kRanges[1].first && code <= kRanges[1].last) return true;
+        if (code > kAscii.last && glyphIndex(code, wide) != '?' - 32) return true;
       return false;
     }
   return false;
-}
-
-constexpr int glyphCount() {
-  int n = 0;
-  for (const Range& r : kRanges) n += static_cast<int>(r.last - r.first + 1);
-  return n;
 }
 
 }  // namespace
@@ -89,6 +88,7 @@ std::vector<char32_t> decodeUtf8(std::string_view s) {
 struct Font::Impl {
   std::vector<unsigned char> data;
   stbtt_fontinfo info{};
+  std::vector<int> wide;  // the code points of kWideRanges that the font has, ascending
 };
 
 Font::Font(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) {
@@ -98,6 +98,11 @@ Font::Font(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) 
   if (impl_->data.empty() || !stbtt_InitFont(&impl_->info, impl_->data.data(),
                                              stbtt_GetFontOffsetForIndex(impl_->data.data(), 0)))
     throw ContentError(file.string() + ": not a TrueType font");
+  // Only the glyphs the font has are packed: a range's gaps would each cost a blank box.
+  for (const Range& r : kWideRanges)
+    for (char32_t c = r.first; c <= r.last; ++c)
+      if (stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(c)) != 0)
+        impl_->wide.push_back(static_cast<int>(c));
 }
 
 Font::~Font() = default;
@@ -111,24 +116,25 @@ GlyphAtlas& Font::atlas(float pixelSize, bool wide) {
   auto& slot = atlases_[px];
   if (slot && (slot->wide || !wide)) return *slot;
   // Printable ASCII only, until a text at this size needs more: most sizes never do, and the
-  // rest of the glyphs are two thirds of the packing.
-  const std::size_t ranges = wide ? std::size(kRanges) : 1;
+  // rest of the glyphs are most of the packing.
+  std::vector<int> codes;
+  for (char32_t c = kAscii.first; c <= kAscii.last; ++c) codes.push_back(static_cast<int>(c));
+  if (wide) codes.insert(codes.end(), impl_->wide.begin(), impl_->wide.end());
+  const int glyphCount = kAsciiCount + static_cast<int>(impl_->wide.size());
   auto a = std::make_unique<GlyphAtlas>();
   a->pixelSize = px;
   a->wide = wide;
-  a->packed.resize(sizeof(stbtt_packedchar) * glyphCount());
+  a->packed.resize(sizeof(stbtt_packedchar) * glyphCount);
   auto* chars = reinterpret_cast<stbtt_packedchar*>(a->packed.data());
   // Grow the sheet until every glyph fits, from the first side whose area could hold them all
   // (each smaller one would only rasterize glyphs to throw them away).
   const float scale = stbtt_ScaleForPixelHeight(&impl_->info, static_cast<float>(px));
   double area = 0;
-  for (std::size_t i = 0; i < ranges; ++i)
-    for (char32_t c = kRanges[i].first; c <= kRanges[i].last; ++c) {
-      int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-      stbtt_GetCodepointBitmapBox(&impl_->info, static_cast<int>(c), scale, scale, &x0, &y0, &x1,
-                                  &y1);
-      area += static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1);  // with the packer's padding
-    }
+  for (int c : codes) {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetCodepointBitmapBox(&impl_->info, c, scale, scale, &x0, &y0, &x1, &y1);
+    area += static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1);  // with the packer's padding
+  }
   int firstSide = 256;
   while (firstSide < 4096 && static_cast<double>(firstSide) * firstSide < area) firstSide *= 2;
   std::vector<unsigned char> alpha;
@@ -137,15 +143,12 @@ GlyphAtlas& Font::atlas(float pixelSize, bool wide) {
     stbtt_pack_context pc;
     if (!stbtt_PackBegin(&pc, alpha.data(), side, side, 0, 1, nullptr)) continue;
     stbtt_PackSetOversampling(&pc, 1, 1);
-    bool ok = true;
-    int base = 0;
-    for (std::size_t i = 0; i < ranges; ++i) {
-      const Range& r = kRanges[i];
-      const int n = static_cast<int>(r.last - r.first + 1);
-      ok = ok && stbtt_PackFontRange(&pc, impl_->data.data(), 0, static_cast<float>(px),
-                                     static_cast<int>(r.first), n, chars + base);
-      base += n;
-    }
+    stbtt_pack_range range{};
+    range.font_size = static_cast<float>(px);
+    range.array_of_unicode_codepoints = codes.data();
+    range.num_chars = static_cast<int>(codes.size());
+    range.chardata_for_range = chars;
+    const bool ok = stbtt_PackFontRanges(&pc, impl_->data.data(), 0, &range, 1) != 0;
     stbtt_PackEnd(&pc);
     if (ok || side >= 4096) {
       a->width = a->height = side;
@@ -155,7 +158,7 @@ GlyphAtlas& Font::atlas(float pixelSize, bool wide) {
   // The sheet ends below its lowest glyph (and a blank row): the rest would only be zeros to
   // fill, convert and upload.
   int used = 0;
-  for (int i = 0; i < glyphCount(); ++i) used = std::max(used, static_cast<int>(chars[i].y1));
+  for (int i = 0; i < glyphCount; ++i) used = std::max(used, static_cast<int>(chars[i].y1));
   a->height = std::clamp(used + 1, 1, a->height);
   const std::size_t pixels = static_cast<std::size_t>(a->width) * a->height;
   // White pixels with the coverage as alpha, a whole pixel at a time.
@@ -174,10 +177,10 @@ GlyphAtlas& Font::atlas(float pixelSize, bool wide) {
 }
 
 float Font::lineWidth(std::string_view line, float fontSize, float pixelScale) {
-  GlyphAtlas& a = atlas(fontSize * pixelScale, needsWideAtlas(line));
+  GlyphAtlas& a = atlas(fontSize * pixelScale, needsWideAtlas(line, impl_->wide));
   const auto* chars = reinterpret_cast<const stbtt_packedchar*>(a.packed.data());
   float width = 0;
-  for (char32_t c : decodeUtf8(line)) width += chars[glyphIndex(c)].xadvance;
+  for (char32_t c : decodeUtf8(line)) width += chars[glyphIndex(c, impl_->wide)].xadvance;
   // The atlas's size is rounded; scale back to the size asked for.
   return width / pixelScale * (fontSize * pixelScale / a.pixelSize);
 }
@@ -187,7 +190,7 @@ std::vector<GlyphQuad> Font::layout(std::string_view text, float fontSize, Scree
   std::vector<GlyphQuad> quads;
   if (fontSize <= 0 || text.empty()) return quads;
   // The atlas chosen for the whole text serves each of its lines below as well.
-  GlyphAtlas& a = atlas(fontSize * pixelScale, needsWideAtlas(text));
+  GlyphAtlas& a = atlas(fontSize * pixelScale, needsWideAtlas(text, impl_->wide));
   atlasUsed = &a;
   const auto* chars = reinterpret_cast<const stbtt_packedchar*>(a.packed.data());
   // Atlas pixels to screen pixels.
@@ -225,7 +228,7 @@ std::vector<GlyphQuad> Font::layout(std::string_view text, float fontSize, Scree
   for (const std::string& line : lines) {
     float x = 0.5f * (box.min.x + box.max.x) - lineWidth(line, fontSize, pixelScale) * 0.5f;
     for (char32_t c : decodeUtf8(line)) {
-      const stbtt_packedchar& g = chars[glyphIndex(c)];
+      const stbtt_packedchar& g = chars[glyphIndex(c, impl_->wide)];
       if (g.x1 > g.x0 && g.y1 > g.y0) {
         GlyphQuad q;
         q.min = {x + g.xoff * k, baseline - g.yoff2 * k};

@@ -2,8 +2,9 @@
 // per pixel size in use, and the layout of a label's text into glyph quads.
 //
 // A label's text is centred in its rectangle, line by line; lines break at '\n' and, where a
-// line is wider than the rectangle, between words. The glyphs cover printable ASCII, Latin-1
-// and Latin Extended-A (the letters of the country names); any other character shows as '?'.
+// line is wider than the rectangle, between words. The glyphs cover what the font has of
+// printable ASCII, Latin-1, Latin Extended-A and B, Greek, Cyrillic and the common punctuation;
+// any other character shows as '?' (tools/fonts/make_font.sh fails on content that would).
 #pragma once
 
 #include <cstdint>

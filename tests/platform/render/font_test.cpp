@@ -53,6 +53,17 @@ TEST_F(FontLayout, OneLineIsCentredInItsRectangle) {
   EXPECT_NEAR(b.max.y - b.min.y, 18, 3);  // from the capitals' tops to the y's tail
 }
 
+TEST_F(FontLayout, LettersOfEveryScriptTheNamesUseAreDrawnNotAsAQuestionMark) {
+  // Each after a '?' in one text: its glyph must be its own, not the stand-in's.
+  for (const char* letter : {"ş", "ı", "ğ", "ș", "ț", "ă", "ł", "ő", "ā", "ß", "Ж", "я", "ї", "Ω",
+                             "λ", "ή", "\u2019", "\u2014"}) {
+    GlyphAtlas* atlas = nullptr;
+    const auto quads = font_.layout(std::string("?") + letter, 30, {{0, 0}, {400, 100}}, 1, atlas);
+    ASSERT_EQ(quads.size(), 2u) << letter;
+    EXPECT_FALSE(quads[0].uv0 == quads[1].uv0) << letter << " is drawn as '?'";
+  }
+}
+
 TEST_F(FontLayout, LongTextWrapsBetweenWordsAndHighDpiKeepsTheSize) {
   GlyphAtlas* atlas = nullptr;
   const ScreenRect narrow{{0, 0}, {120, 200}};

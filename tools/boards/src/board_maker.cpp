@@ -1,8 +1,12 @@
 #include "board_maker.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "board_checks.h"
 #include "controls_corner.h"
 #include "coverage.h"
+#include "name_checks.h"
 #include "piece_names.h"
 #include "region_check.h"
 
@@ -72,7 +76,8 @@ LandMask landMask(const CountryMap& map, const Box& metres) {
 // Where the camera would have to widen more than `mostWidening` times to start every piece
 // whole in view, it stops early and leaves `tooWide` set.
 Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
-                  const Capital* capital, double shrink, const Box& extentPerScale,
+                  const Capital* capital, bool alongMacroRegions, double shrink,
+                  const Box& extentPerScale,
                   double mostWidening, bool& tooWide) {
   Board b;
   b.id = id;
@@ -91,11 +96,13 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   const RegionAreas source = regionAreas(regions);
   double land = 0;
   for (const auto& [name, r] : source) land += r.area;
-  simplifyCoverage(regions, kSimplifyTolerance);
+  const double tolerance =
+      config.simplifyTolerance > 0 ? config.simplifyTolerance : kSimplifyTolerance;
+  simplifyCoverage(regions, tolerance);
   b.sourceRegions = static_cast<int>(regions.size());
   const RegionAreas simplified = regionAreas(regions);
   std::vector<std::string> lost =
-      lostRegions("simplification", source, simplified, kMaxRegionLoss, kSimplifyTolerance);
+      lostRegions("simplification", source, simplified, kMaxRegionLoss, tolerance);
   std::vector<Region> simple;
   for (const Region& r : regions) simple.push_back({r.name, clone(r.geom.get()), r.inset, r.group});
 
@@ -106,16 +113,53 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
     lost.push_back(std::move(f));
   // First boards have a handful of pieces: there small islands join the nearest piece.
   const bool joinSmallIslands = id.board == 0;
+  if (alongMacroRegions) partition.mergeWithinMacroRegions(&map.macroRegions);
   partition.cutTo(pa::boards::boardSpec(id).pieces, joinSmallIslands);
   b.pieces = std::move(partition.pieces());
   for (auto& f : lostRegions("merging and cutting", simplified, regionAreasIn(simple, b.pieces)))
     lost.push_back(std::move(f));
+  // The lakes cut out stay water.
+  if (!map.lakes.empty()) {
+    std::vector<Geom> water, land;
+    for (const Geom& w : map.lakes)
+      water.push_back(transformed(w.get(), [&](Point p) { return b.layout.toWorld(p); }));
+    for (const Piece& p : b.pieces) land.push_back(clone(p.geom.get()));
+    const Geom lakes = uniteAll(std::move(water)), pieces = uniteAll(std::move(land));
+    const double dry = area(intersect(lakes.get(), pieces.get()).get()) / area(lakes.get());
+    if (dry > kMaxLakeAsLand) {
+      char text[120];
+      std::snprintf(text, sizeof text, "lakes: %.1f %% of the lakes' water is drawn as land",
+                    100 * dry);
+      lost.push_back(text);
+    }
+  }
+  const RegionAreas held = regionAreasIn(simple, b.pieces);
+  for (const auto& [name, share] : config.trueShares) {
+    const auto it = held.find(name);
+    const double got = it == held.end() ? 0 : it->second.area / land;
+    if (std::abs(got - share) > kTrueShareTolerance * share) {
+      char text[160];
+      std::snprintf(text, sizeof text, "%s holds %.3f %% of the land, not %.3f %% (within %.0f %%)",
+                    name.c_str(), 100 * got, 100 * share, 100 * kTrueShareTolerance);
+      lost.push_back(text);
+    }
+  }
   for (auto& f : gluedIslands(simple, b.pieces, joinSmallIslands ? kSmallRatio : 0))
     lost.push_back(std::move(f));
   b.notes = partition.seaJoins();
-  b.names = namePieces(simple, b.pieces);
-  for (size_t i = 0; i < b.names.size(); ++i)
-    if (b.names[i].empty()) lost.push_back("piece " + std::to_string(i + 1) + " has no name");
+  const std::string country(pa::boards::kCatalogue[id.country].scene);
+  // Pieces are named by the current divisions where the regions are abolished ones.
+  std::vector<Region> naming;
+  for (const Region& r : map.namingRegions)
+    naming.push_back({r.name,
+                      transformed(r.geom.get(), [&](Point p) { return b.layout.toWorld(p); }),
+                      r.inset, r.group});
+  for (auto& label : labelPieces(naming.empty() ? simple : naming, b.pieces,
+                                 {&map.macroRegions, country, id.board == 0 ? 2u : 4u})) {
+    b.names.push_back(std::move(label.name));
+    b.details.push_back(std::move(label.detail));
+  }
+  for (auto& f : pieceNameFailures(b.names)) lost.push_back(std::move(f));
 
   std::vector<std::vector<int>> neighbours(b.pieces.size());
   for (size_t i = 0; i < b.pieces.size(); ++i) {
@@ -158,10 +202,9 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   b.failures.insert(b.failures.end(), lost.begin(), lost.end());
   return b;
 }
-}  // namespace
 
-Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
-                const Capital* capital) {
+Board makeBoardWith(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
+                    const Capital* capital, bool alongMacroRegions) {
   // Where a large piece started at the scatter range's edge would stick out of the view, the
   // camera widens a little; where it would have to widen more than that, the map is drawn
   // smaller (its pieces cut anew), down to kLeastShrink, and past that the camera widens
@@ -173,7 +216,7 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
   for (int attempt = 0;; ++attempt) {
     const bool last = shrink <= kLeastShrink;
     bool tooWide = false;
-    Board b = makeBoardAt(map, config, id, capital, shrink, extentPerScale,
+    Board b = makeBoardAt(map, config, id, capital, alongMacroRegions, shrink, extentPerScale,
                           last ? 1e9 : kMostWidening, tooWide);
     if (attempt == 0) {
       const Box e = localBounds(b.shapes);
@@ -185,6 +228,22 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
     const double f = shrinkToFit(b.layout, localBounds(b.shapes));
     shrink = std::max(kLeastShrink, shrink * std::min(0.98, f * (attempt < 2 ? 1.0 : 0.95)));
   }
+}
+
+}  // namespace
+
+Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
+                const Capital* capital) {
+  // A first board is cut along the country's grouping where that makes a sound board; where
+  // it does not (Russia's districts, with its lakes out, leave pieces of unconnected land), it
+  // is cut as the second boards are.
+  const bool first = id.board == 0 && !map.macroRegions.empty();
+  Board b = makeBoardWith(map, config, id, capital, first);
+  if (first && !b.failures.empty()) {
+    Board plain = makeBoardWith(map, config, id, capital, false);
+    if (plain.failures.empty()) return plain;
+  }
+  return b;
 }
 
 }  // namespace boardtool

@@ -99,6 +99,13 @@ ordered_json panel(const std::string& name, std::array<double, 2> anchor,
         {{"type", "ClearOfMap"}, {"keepClearOf", overlayFixedPaths()}}}},
       {"children", {{{"name", "Confetti"}, {"components", {design::confetti(size[0], size[1])}}}}}};
 }
+
+ordered_json pieceName(const BoardScene& b, size_t i) {
+  ordered_json name = {{"type", "PieceName"}, {"text", (*b.names)[i]}};
+  if (b.details && i < b.details->size() && !(*b.details)[i].empty())
+    name["regions"] = (*b.details)[i];
+  return name;
+}
 }  // namespace
 
 std::string boardSceneName(BoardId id) {
@@ -175,7 +182,7 @@ ordered_json boardSceneJson(const BoardScene& b) {
                          {"outlineColor", {0.25, 0.25, 0.3, 1.0}},
                          {"outlineWidth", 0.03}},
                         script,
-                        {{"type", "PieceName"}, {"text", (*b.names)[i]}}}}});
+                        pieceName(b, i)}}});
     if (b.labelSpots)
       pieces.back()["components"].push_back(
           {{"type", "MapLabelSpot"},

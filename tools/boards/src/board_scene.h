@@ -23,6 +23,8 @@ struct BoardScene {
   const std::vector<std::vector<Point>>* silhouette;  // the whole land's triangles, world units
   const std::vector<Point>* labelSpots = nullptr;     // each piece's, from its home
   const CapitalMark* capital = nullptr;               // none: no capital is marked
+  // The regions inside each piece named by its macro-region, for its label's second line.
+  const std::vector<std::string>* details = nullptr;
 };
 
 nlohmann::ordered_json boardSceneJson(const BoardScene& board);

@@ -30,7 +30,9 @@ const std::set<std::string> kCountryKeys = {"source",
                                             "farMaxShare",
                                             "enclaveShare",
                                             "enclaveBorderShare",
-                                            "note"};
+                                            "note",
+                                            "trueShares",
+                                            "simplifyTolerance"};
 }  // namespace
 
 Config Config::load(const std::string& path) {
@@ -69,6 +71,9 @@ CountryConfig Config::country(const std::string& scene) const {
                          a.value("regions", std::vector<std::string>{}), a.value("as", "")});
     for (const auto& r : e.value("exclude", json::array())) c.exclude.insert(r.get<std::string>());
     for (const auto& r : e.value("keepFar", json::array())) c.keepFar.insert(r.get<std::string>());
+    c.simplifyTolerance = e.value("simplifyTolerance", 0.0);
+    const json shares = e.value("trueShares", json::object());
+    for (const auto& [region, share] : shares.items()) c.trueShares[region] = share.get<double>();
     for (const auto& i : e.value("insets", json::array())) {
       Inset inset;
       inset.label = i.at("label").get<std::string>();

@@ -5,6 +5,7 @@
 // share of the country's area go, far-off small land goes, and nothing is drawn as an inset.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct Adopted {
   std::string as;                    // when set, they are joined into one region of this name
 };
 
+inline constexpr double kTrueShareTolerance = 0.2;
+
 struct CountryConfig {
   std::string source;  // the admin name in the data
   std::string note;    // why the entry departs from the rules
@@ -32,6 +35,13 @@ struct CountryConfig {
   std::set<std::string> exclude;  // regions left out altogether (far-off territories)
   std::set<std::string> keepFar;  // regions kept in place although far off and small
   std::vector<Inset> insets;
+  // Regions whose share of the country's land an independent source gives (by the names
+  // table's name): the boards hold them within kTrueShareTolerance of it.
+  std::map<std::string, double> trueShares;
+  // Borders simplified to this (world units) instead of the general tolerance, where a
+  // country of many small islands would otherwise lose more of them on one board than on the
+  // other; 0: the general one.
+  double simplifyTolerance = 0;
   double minIslandShare = 0.0003;  // islands smaller than this share of the country go
   double farShare = 0.3;           // land farther than this share of the core's diagonal is far off
   double coreShare = 0.02;         // land parts at least this share of the country form the core

@@ -143,7 +143,8 @@ void dropSmallAndFarLand(std::vector<Region>& regions, const CountryConfig& conf
   regions = std::move(out);
 }
 
-CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config) {
+CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config,
+                           const std::vector<Lake>* lakes) {
   std::vector<Region> raw = source.regions(config.source);
   if (raw.empty()) throw std::runtime_error("no regions for \"" + config.source + "\"");
   CountryMap map;
@@ -169,6 +170,8 @@ CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config
                           std::to_string(taken.size()) + " regions)");
     }
   }
+  if (lakes)
+    for (auto& note : cutLakes(raw, *lakes, &map.lakes)) map.notes.push_back(std::move(note));
   std::map<std::string, int> insetOf;
   for (size_t i = 0; i < config.insets.size(); ++i)
     for (const auto& name : config.insets[i].regions) insetOf[name] = static_cast<int>(i);
@@ -196,6 +199,7 @@ CountryMap buildCountryMap(const GeoPackage& source, const CountryConfig& config
   const GeoCentre centre = landCentre(geometries(main));
   map.centre = centre;
   for (Region& r : main) r.geom = projectEqualArea(r.geom.get(), centre);
+  for (Geom& w : map.lakes) w = projectEqualArea(w.get(), centre);
   const Box mainBox = boxOf(main);
   for (size_t i = 0; i < insets.size(); ++i) {
     const Inset& inset = config.insets[i];

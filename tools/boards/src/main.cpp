@@ -2,7 +2,8 @@
 // their scenes under content/, with preview images for review.
 //
 //   boards-tool --data world_map.gpkg [--config countries.json] [--capitals capitals.json]
-//               [--content DIR] [--previews DIR] [--outlines DIR] [--readme FILE]
+//               [--content DIR] [--previews DIR] [--outlines DIR] [--readme FILE] [--names DIR]
+//               [--lakes DIR]
 //               [--baseline FILE] [--only SCENE]...
 //
 // Every board is checked as it is made; the run exits 1 when any check failed (the scenes of
@@ -17,12 +18,16 @@
 #include <sstream>
 #include <string>
 
+#include "board_agreement.h"
 #include "board_maker.h"
 #include "board_scene.h"
 #include "compact_json.h"
+#include "division_cells.h"
+#include "names_table.h"
 #include "outline_picture.h"
 #include "preview.h"
 #include "screen_share.h"
+#include "true_size.h"
 
 namespace fs = std::filesystem;
 using namespace boardtool;
@@ -36,6 +41,8 @@ struct Options {
   std::string previews = PA_SOURCE_DIR "/build/board-previews";
   std::string outlines = PA_SOURCE_DIR "/content/sprites/outlines";
   std::string readme = PA_SOURCE_DIR "/tools/boards/README.md";
+  std::string names = PA_SOURCE_DIR "/tools/boards/names";
+  std::string lakes = PA_SOURCE_DIR "/build/map-data/lakes";  // fetch_data.sh puts them there
   std::string baseline = PA_SOURCE_DIR "/tools/boards/land_share_before.tsv";
   std::set<std::string> only;
 };
@@ -43,7 +50,8 @@ struct Options {
 int usage(const std::string& why) {
   std::cerr << "boards-tool: " << why
             << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--capitals FILE] "
-               "[--content DIR] [--previews DIR] [--outlines DIR] [--readme FILE] "
+               "[--content DIR] [--previews DIR] [--outlines DIR] [--readme FILE] [--names DIR] "
+               "[--lakes DIR] "
                "[--baseline FILE] [--only SCENE]...\n";
   return 2;
 }
@@ -99,6 +107,10 @@ int main(int argc, char** argv) {
       o.readme = v;
     else if (a == "--outlines")
       o.outlines = v;
+    else if (a == "--lakes")
+      o.lakes = v;
+    else if (a == "--names")
+      o.names = v;
     else if (a == "--baseline")
       o.baseline = v;
     else if (a == "--only")
@@ -116,6 +128,7 @@ int main(int argc, char** argv) {
     const GeoPackage source(o.data);
     const Config config = Config::load(o.config);
     const std::map<std::string, Capital> capitals = loadCapitals(o.capitals);
+    const std::vector<Lake> lakes = readLakes(o.lakes);
     const ShareTable sharesBefore = readShareTable(o.baseline);
     fs::create_directories(o.previews);
     fs::create_directories(o.outlines);
@@ -131,22 +144,45 @@ int main(int argc, char** argv) {
         std::printf(
             "  note: %s is not a country name in the data; matching regions by admin name\n",
             cc.source.c_str());
-      const CountryMap map = buildCountryMap(source, cc);
+      CountryMap map = buildCountryMap(source, cc, &lakes);
+      const NamesTable names = NamesTable::load((fs::path(o.names) / namesFile(scene)).string());
+      for (auto& f : applyNames(map.regions, names)) map.failures.push_back(std::move(f));
+      map.macroRegions = names.macroRegions();
+      for (auto& n : splitFarIslands(map.regions, names)) map.notes.push_back(std::move(n));
+      for (auto& n : scaleToTrueShares(map.regions, cc)) map.notes.push_back(std::move(n));
+      map.namingRegions = divisionCells(map, names);
       for (const auto& note : map.notes) std::printf("  %s: %s\n", scene.c_str(), note.c_str());
       departures += "\n**" + scene + "**\n\n";
       if (!cc.note.empty()) departures += "- why: " + cc.note + "\n";
       for (const auto& note : map.notes) departures += "- " + note + "\n";
       if (map.notes.empty()) departures += "- the map: none\n";
       writeOutlinePicture((fs::path(o.outlines) / outlinePictureFile(scene)).string(), map.regions);
+      const auto capital = capitals.find(scene);
+      const Capital* capitalOf = capital == capitals.end() ? nullptr : &capital->second;
+      Board boards[2];
+      double boardSecs[2];
+      for (int board = 0; board < 2; ++board) {
+        const auto t0 = std::chrono::steady_clock::now();
+        boards[board] = makeBoard(map, cc, {c, board}, capitalOf);
+        boardSecs[board] =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      }
+      // Both boards of a country show the same land.
+      const double iou = boardsIoU(boards[0], boards[1]);
+      std::printf("  %s: the two boards' land agrees to IoU %.4f\n", scene.c_str(), iou);
+      if (iou < kMinBoardIoU) {
+        char text[120];
+        std::snprintf(text, sizeof text,
+                      "the two boards' land agrees only to IoU %.4f (%.3f needed)", iou,
+                      kMinBoardIoU);
+        for (Board& b : boards) b.failures.push_back(text);
+      }
       for (int board = 0; board < 2; ++board) {
         const pa::boards::BoardId id{c, board};
-        const auto t0 = std::chrono::steady_clock::now();
-        const auto capital = capitals.find(scene);
-        Board b = makeBoard(map, cc, id, capital == capitals.end() ? nullptr : &capital->second);
+        Board& b = boards[board];
+        const double secs = boardSecs[board];
         const ScreenReport screen = screenReport(b, sharesBefore);
         b.failures.insert(b.failures.end(), screen.failures.begin(), screen.failures.end());
-        const double secs =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++made;
         size_t triangles = 0;
         for (const auto& s : b.shapes)
@@ -174,7 +210,7 @@ int main(int argc, char** argv) {
         }
         writeJson(fs::path(o.content) / boardSceneFile(id),
                   boardSceneJson({id, &b.layout, &b.shapes, b.colours, &b.names, &b.silhouette,
-                                  &b.labelSpots, b.capital ? &*b.capital : nullptr}));
+                                  &b.labelSpots, b.capital ? &*b.capital : nullptr, &b.details}));
       }
     }
     writeJson(fs::path(o.content) / "boards" / "board_scenes.json", list);

@@ -80,11 +80,25 @@ void Partition::mergeInto(size_t from, size_t into) {
   remove(from);
 }
 
+std::string Partition::macroRegion(const Piece& piece) const {
+  if (!macroOf_ || piece.regions.empty()) return {};
+  const auto it = macroOf_->find(piece.regions.front());
+  return it == macroOf_->end() ? std::string() : it->second;
+}
+
 size_t Partition::mergePartner(size_t i) const {
   double longest = 0;
   for (size_t k = 0; k < pieces_.size(); ++k)
     if (k != i) longest = std::max(longest, border_[i][k]);
   size_t best = i;
+  // The smallest neighbour of its own macro-region, where the country has a grouping.
+  if (const std::string macro = macroRegion(pieces_[i]); !macro.empty() && longest > 0) {
+    for (size_t k = 0; k < pieces_.size(); ++k)
+      if (k != i && border_[i][k] > 0.05 * longest && macroRegion(pieces_[k]) == macro &&
+          (best == i || pieces_[k].area < pieces_[best].area))
+        best = k;
+    if (best != i) return best;
+  }
   if (longest > 0) {
     // The smallest of the neighbours that share a fair part of the longest border.
     for (size_t k = 0; k < pieces_.size(); ++k)

@@ -42,6 +42,11 @@ class Partition {
   void mergeEnclaves(double maxShare, double borderShare);
   // Merges and cuts until there are exactly `count` pieces; then evens out sizes.
   void cutTo(int count, bool joinSmallIslands = false);
+  // From now on a piece merges into a neighbour of its own macro-region (by its first region:
+  // region name -> macro-region) where it has one, so that pieces follow the country's grouping.
+  void mergeWithinMacroRegions(const std::map<std::string, std::string>* macroOf) {
+    macroOf_ = macroOf;
+  }
 
   std::vector<Piece>& pieces() { return pieces_; }
   // The border length between pieces i and j (0 when they do not touch).
@@ -68,6 +73,8 @@ class Partition {
   std::vector<double> perimeter_;
   std::vector<std::string> seaJoins_;
   std::map<std::string, Geom> sources_;  // see the constructor
+  const std::map<std::string, std::string>* macroOf_ = nullptr;
+  std::string macroRegion(const Piece& piece) const;
   std::string sourceKey(const GEOSGeometry* part) const;
   std::string largestRegion(const Piece& piece) const;
 };
