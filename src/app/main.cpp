@@ -15,6 +15,7 @@
 #include "app/register_game.h"
 #include "platform/backend/desktop_loop.h"
 #include "platform/backend/desktop_window.h"
+#include "platform/backend/espeak_speech.h"
 #include "platform/backend/gl_renderer.h"
 #include "platform/backend/offscreen_target.h"
 #include "platform/backend/openal_audio.h"
@@ -209,6 +210,7 @@ int runWindow(const pa::ProgramOptions& o) {
   });
   for (const auto& line : game->storeReports) runtime.log().error(line);
   pa::useDesktopAudio(runtime.audio(), runtime.log());
+  pa::useDesktopSpeech(runtime);
   // The player's machine: links open in the desktop's browser, and the notice follows the
   // device's real network state.
   runtime.setAppServices(std::make_unique<pa::DesktopAppServices>());

@@ -2,13 +2,16 @@
 
 #include "boards/board_completed.h"
 #include "boards/board_header.h"
+#include "boards/board_hint.h"
 #include "boards/board_stars.h"
 #include "boards/catalogue.h"
 #include "boards/clear_of_map.h"
 #include "boards/completion_fanfare.h"
 #include "boards/completion_monitor.h"
 #include "boards/drag_controller.h"
+#include "boards/first_board_tutorial.h"
 #include "boards/keep_in_view.h"
+#include "boards/piece_looks.h"
 #include "boards/piece_name.h"
 #include "boards/piece_name_label.h"
 #include "boards/puzzle_piece.h"
@@ -64,9 +67,20 @@ void registerBoards(Registry& registry) {
   registry.add<BoardStars>("BoardStars")
       .field("bestKey", &BoardStars::bestKey)
       .field("starsKey", &BoardStars::starsKey)
+      .field("hintsKey", &BoardStars::hintsKey)
       .field("stars", &BoardStars::stars)
       .field("newBest", &BoardStars::newBest)
       .method("record", &BoardStars::record);
+  registry.add<PieceLooks>("PieceLooks")
+      .field("placedOutline", &PieceLooks::placedOutline)
+      .field("placedOutlineWidth", &PieceLooks::placedOutlineWidth);
+  registry.add<BoardHint>("BoardHint")
+      .field("glowColor", &BoardHint::glowColor)
+      .field("glowWidth", &BoardHint::glowWidth)
+      .method("hint", &BoardHint::hint);
+  registry.add<FirstBoardTutorial>("FirstBoardTutorial")
+      .field("hand", &FirstBoardTutorial::hand)
+      .field("seenKey", &FirstBoardTutorial::seenKey);
   registry.add<ClearOfMap>("ClearOfMap")
       .field("mapMin", &ClearOfMap::mapMin)
       .field("mapMax", &ClearOfMap::mapMax)

@@ -12,20 +12,22 @@ using nlohmann::ordered_json;
 
 namespace {
 
-// The corner's two panels (UI units): the button at the very corner, the header beside the
-// screen's edge just inward of it. The button is touch-sized: 84 units are 44 CSS pixels on a
-// phone, whose shorter side of about 390 CSS pixels is 720 units.
+// The corner's three panels (UI units): the button at the very corner, the header beside the
+// screen's edge just inward of it, and the hint button next to the Levels button on the side
+// the header leaves free. The buttons are touch-sized: 84 units are 44 CSS pixels on a phone,
+// whose shorter side of about 390 CSS pixels is 720 units.
 constexpr double kEdgeMargin = 12, kGap = 8;
 constexpr double kButtonWidth = 170, kButtonHeight = 84;
 constexpr double kHeaderWidth = 380, kHeaderHeight = 52;
+constexpr double kHintWidth = 124;
 constexpr double kSampleStep = 0.06;  // world units between the points tested
 
 struct Rect {
   double minX, minY, maxX, maxY;  // UI units, origin bottom left
 };
 
-// The button's and the header's rectangles on the reference screen.
-std::array<Rect, 2> panels(bool left, bool top, bool beside) {
+// The button's, the header's and the hint button's rectangles on the reference screen.
+std::array<Rect, 3> panels(bool left, bool top, bool beside) {
   const double bx = left ? kEdgeMargin : kScreenWidth - kEdgeMargin - kButtonWidth;
   const double by = top ? kScreenHeight - kEdgeMargin - kButtonHeight : kEdgeMargin;
   double hx = left ? kEdgeMargin : kScreenWidth - kEdgeMargin - kHeaderWidth;
@@ -34,8 +36,17 @@ std::array<Rect, 2> panels(bool left, bool top, bool beside) {
     hx = left ? bx + kButtonWidth + kGap : bx - kGap - kHeaderWidth;
     hy = by + (kButtonHeight - kHeaderHeight) / 2;
   }
+  // The hint beside the button along the edge when the header is stacked inward of it, else
+  // stacked inward of the button.
+  double ix = left ? bx + kButtonWidth + kGap : bx - kGap - kHintWidth;
+  double iy = by;
+  if (beside) {
+    ix = left ? bx : bx + kButtonWidth - kHintWidth;
+    iy = top ? by - kGap - kButtonHeight : by + kButtonHeight + kGap;
+  }
   return {Rect{bx, by, bx + kButtonWidth, by + kButtonHeight},
-          Rect{hx, hy, hx + kHeaderWidth, hy + kHeaderHeight}};
+          Rect{hx, hy, hx + kHeaderWidth, hy + kHeaderHeight},
+          Rect{ix, iy, ix + kHintWidth, iy + kButtonHeight}};
 }
 
 bool inTriangle(Point p, Point a, Point b, Point c) {
@@ -64,6 +75,35 @@ ordered_json uiText(const std::string& text, double fontSize, std::array<double,
 // A dark plate for text over the board, in the design's ink.
 design::Rgba inkPlate(double alpha) {
   return {design::kInk.r, design::kInk.g, design::kInk.b, alpha};
+}
+
+// A touch-sized button in the corner: a plate in `look` with an icon at its left and a label.
+ordered_json iconButton(const std::string& name, const std::string& label, const std::string& icon,
+                        const design::ButtonStyle& look, std::array<double, 2> anchor,
+                        std::array<double, 2> offset, std::array<double, 2> size,
+                        const ordered_json& onClick) {
+  const double side = std::round(std::min(size[1] * 0.56, 40.0));
+  const std::array<double, 2> labelSize{size[0] - side - 3 * design::kGap, size[1]};
+  const std::array<double, 2> labelOffset{(side + design::kGap) / 2, 0};
+  return {
+      {"name", name},
+      {"components",
+       {uiImage(anchor, offset, size, look.fill),
+        {{"type", "Button"},
+         {"anchor", anchor},
+         {"offset", offset},
+         {"size", size},
+         {"onClick", ordered_json::array({onClick})}},
+        design::plateStyle()}},
+      {"children",
+       {{{"name", "Label"}, {"components", {uiText(label, look.fontSize, labelSize, labelOffset)}}},
+        {{"name", "Icon"},
+         {"components",
+          {{{"type", "Image"},
+            {"sprite", icon},
+            {"offset", {-size[0] / 2 + design::kGap + side / 2, 0.0}},
+            {"size", {side, side}},
+            {"color", design::color(look.label)}}}}}}}};
 }
 
 }  // namespace
@@ -100,8 +140,9 @@ OverlayCorner chooseOverlayCorner(const BoardLayout& l,
   return best;
 }
 
-std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::string& countryName) {
-  const std::array<Rect, 2> r = panels(c.left, c.top, c.beside);
+std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::string& countryName,
+                                         bool tutorial) {
+  const std::array<Rect, 3> r = panels(c.left, c.top, c.beside);
   // Anchored to the corner, so that a wider screen moves them further from the map.
   const std::array<double, 2> anchor{c.left ? 0.0 : 1.0, c.top ? 1.0 : 0.0};
   const double ax = anchor[0] * kScreenWidth, ay = anchor[1] * kScreenHeight;
@@ -114,34 +155,21 @@ std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::stri
   const std::array<double, 2> headerSize{kHeaderWidth, kHeaderHeight};
 
   // The way back, in the design's back style: a coral plate with the back icon and its label.
-  const design::ButtonStyle look = design::buttonStyle(design::Kind::Back);
-  const double side = std::round(std::min(kButtonHeight * 0.56, 40.0));
-  const std::array<double, 2> labelSize{kButtonWidth - side - 3 * design::kGap, kButtonHeight};
-  const std::array<double, 2> labelOffset{(side + design::kGap) / 2, 0};
-  ordered_json levels = {
-      {"name", "Levels"},
-      {"components",
-       {uiImage(anchor, offset(button), buttonSize, look.fill),
-        {{"type", "Button"},
-         {"anchor", anchor},
-         {"offset", offset(button)},
-         {"size", buttonSize},
-         {"onClick",
-          {{{"target", "Levels"}, {"component", "Play1"}, {"method", "backTomainMenu"}}}}},
-        {{"type", "Play1"}},
-        design::plateStyle(),
-        // Escape and the browser's back press this button.
-        {{"type", "BackKey"}, {"button", "Levels"}}}},
-      {"children",
-       {{{"name", "Label"},
-         {"components", {uiText("Levels", look.fontSize, labelSize, labelOffset)}}},
-        {{"name", "Icon"},
-         {"components",
-          {{{"type", "Image"},
-            {"sprite", "sprites/icons/back.png"},
-            {"offset", {-kButtonWidth / 2 + design::kGap + side / 2, 0.0}},
-            {"size", {side, side}},
-            {"color", design::color(look.label)}}}}}}}};
+  ordered_json levels =
+      iconButton("Levels", "Levels", "sprites/icons/back.png",
+                 design::buttonStyle(design::Kind::Back), anchor, offset(button), buttonSize,
+                 {{"target", "Levels"}, {"component", "Play1"}, {"method", "backTomainMenu"}});
+  levels["components"].push_back({{"type", "Play1"}});
+  // Escape and the browser's back press this button.
+  levels["components"].push_back({{"type", "BackKey"}, {"button", "Levels"}});
+
+  // A hint: the home of the piece held, or of a loose piece, glows for a moment.
+  const Rect& hintRect = r[2];
+  ordered_json hint = iconButton(
+      "Hint", "Hint", "sprites/icons/bulb.png", design::buttonStyle(design::Kind::Secondary),
+      anchor, offset(hintRect), {kHintWidth, kButtonHeight},
+      {{"target", "Hint"}, {"component", "BoardHint"}, {"method", "hint"}});
+  hint["components"].push_back({{"type", "BoardHint"}});
 
   ordered_json headerObject = {
       {"name", "Header"},
@@ -176,8 +204,25 @@ std::vector<ordered_json> overlayObjects(const OverlayCorner& c, const std::stri
          {"complete", "Complete"},
          {"source", "Feedback"},
          {"fanfare", "audio/effects/fanfare.ogg"}},
-        {{"type", "PieceNameLabel"}, {"label", "Piece label"}}}}};
-  return {feedback, headerObject, levels, label};
+        {{"type", "PieceNameLabel"}, {"label", "Piece label"}},
+        {{"type", "PieceLooks"}}}}};
+  std::vector<ordered_json> objects{feedback, headerObject, levels, hint, label};
+  if (tutorial) {
+    // A hand that drags a piece home until the player touches one; presses go through it.
+    objects.push_back({{"name", "Tutorial hand"},
+                       {"active", false},
+                       {"components",
+                        {{{"type", "Image"},
+                          {"sprite", "sprites/icons/hand.png"},
+                          {"anchor", {0.0, 0.0}},
+                          {"size", {104, 104}},
+                          {"color", design::color(design::kInk)},
+                          {"blocksPointer", false}}}}});
+    objects.push_back(
+        {{"name", "Tutorial"},
+         {"components", {{{"type", "FirstBoardTutorial"}, {"hand", "Tutorial hand"}}}}});
+  }
+  return objects;
 }
 
 }  // namespace boardtool

@@ -1,6 +1,7 @@
-// What a board shows over its play besides the Parts' objects: the "Levels" button and the
-// header in a corner that covers neither the map nor the scatter area, the held piece's name
-// label, and the object that gives snap and completion feedback.
+// What a board shows over its play besides the Parts' objects: the "Levels" button, the header
+// and the "Hint" button in a corner that covers neither the map nor the scatter area, the
+// piece name label, the object that gives snap and completion feedback and the pieces' looks,
+// and on the first board of the chain the tutorial's hand.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -30,11 +31,12 @@ OverlayCorner chooseOverlayCorner(const BoardLayout& layout,
 
 // The overlay's objects that stay where they are: the completion panels keep clear of them.
 inline nlohmann::ordered_json overlayFixedPaths() {
-  return nlohmann::ordered_json::array({"Levels", "Header"});
+  return nlohmann::ordered_json::array({"Levels", "Header", "Hint"});
 }
 
-// The scene's root objects for the overlay, in drawing order.
+// The scene's root objects for the overlay, in drawing order; with `tutorial`, the hand that
+// shows a new player how a piece goes home.
 std::vector<nlohmann::ordered_json> overlayObjects(const OverlayCorner& corner,
-                                                   const std::string& countryName);
+                                                   const std::string& countryName, bool tutorial);
 
 }  // namespace boardtool
