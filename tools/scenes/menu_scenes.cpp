@@ -110,7 +110,8 @@ Json menuScene(const std::filesystem::path& content) {
   const design::ButtonStyle cityStyle = design::buttonStyle(Kind::Secondary);
   for (Json& child : city["children"])
     if (child["name"] == "Label")
-      child["components"][0] = text("Mexico City", 30, cityStyle.label, {0.5, 0.5, 0, 13, 320, 40});
+      child["components"][0] =
+          text("Mexico City", cityStyle.fontSize, cityStyle.label, {0.5, 0.5, 0, 13, 320, 40});
   city["children"].push_back(
       object("Line", Json::array({text("A bus ride to the quiz", 20, cityStyle.label,
                                        {0.5, 0.5, 0, -20, 320, 26})})));
