@@ -71,6 +71,10 @@ describe("a quiet phone", () => {
   test("an idle board draws nothing once it has settled; a drag is drawn", async () => {
     await web.tap(page, "Levels View/Content/Levels/Level 1");
     await web.waitForScene(page, "Mexico");
+    // A new player's first board shows its tutorial's hand until a piece is touched: a tap on
+    // one ends it (and shows the piece's name for a while).
+    const first = (await web.pieces(page)).find((p) => !p.placed);
+    await page.touchscreen.tap(first.x, first.y);
     await web.waitInPage(page, "the board to settle: 30 frames without a picture drawn", () => {
       const hook = window.puzzleAtlas;
       if (window.settledDrawn !== hook.drawn()) [window.settledDrawn, window.settledFrame] = [hook.drawn(), hook.frame()];
