@@ -38,6 +38,9 @@ Vec2 PieceNameLabel::besidePointer(Vec2 pointer, Vec2 size, Vec2 screen) {
 
 void PieceNameLabel::onFrame() {
   Runtime& rt = runtime();
+  // Sound turned off cuts a name short rather than keeping the rest of it for later.
+  if (rt.audio().paused() && !soundWasOff_) rt.speech().silence();
+  soundWasOff_ = rt.audio().paused();
   for (PuzzlePiece* p : watch_.newlyPlaced(rt.world())) {
     namedPiece_ = p->object().ref();
     namedAtHome_ = true;

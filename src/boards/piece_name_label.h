@@ -45,6 +45,7 @@ class PieceNameLabel : public pa::Component {
   ObjectRef namedPiece_;
   bool namedAtHome_ = false;
   float namedUntil_ = 0;
+  bool soundWasOff_ = false;
 };
 
 std::string pieceName(const pa::GameObject& piece);

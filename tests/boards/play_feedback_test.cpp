@@ -240,6 +240,25 @@ TEST_P(PlayFeedback, TappedPieceLooseOrPlacedShowsItsNameByItAndSpeaksItUnlessSo
   }
 }
 
+TEST_P(PlayFeedback, SoundTurnedOffCutsANameShortOnce) {
+  struct CountingSpeech : Speech {
+    int silenced = 0;
+    void silence() override { ++silenced; }
+  };
+  auto owned = std::make_unique<CountingSpeech>();
+  CountingSpeech& speech = *owned;
+  rt_->setSpeech(std::move(owned));
+  start("MCITY 1");
+  frames(2);
+  EXPECT_EQ(speech.silenced, 0);
+  rt_->audio().setPaused(true);
+  frames(3);
+  EXPECT_EQ(speech.silenced, 1);
+  rt_->audio().setPaused(false);
+  frames(2);
+  EXPECT_EQ(speech.silenced, 1);
+}
+
 TEST_P(PlayFeedback, LoosePiecesCastAShadowTheHeldOneIsLiftedAndPlacedOnesSettleInTheMap) {
   start("MCITY 1");
   auto lift = [&](int n) { return piece(n).object().getComponent<ShapeRenderer>()->lift; };

@@ -69,6 +69,12 @@ bool EspeakSpeech::voice(const std::string& text, bool brief) {
   return true;
 }
 
+void EspeakSpeech::silence() {
+  AudioBackend& backend = audio_.backend();
+  if (speaking_ && backend.isPlaying(speaking_)) backend.stop(speaking_);
+  speaking_ = 0;
+}
+
 void useDesktopSpeech(Runtime& runtime) {
   std::string why;
   if (auto speech = EspeakSpeech::open(runtime.audio(), why)) {

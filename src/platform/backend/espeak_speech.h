@@ -22,6 +22,7 @@ class EspeakSpeech final : public Speech {
  public:
   // espeak-ng with an English voice, or null with the reason in `why`.
   static std::unique_ptr<EspeakSpeech> open(AudioSystem& audio, std::string& why);
+  void silence() override;
 
  protected:
   bool voice(const std::string& text, bool brief) override;

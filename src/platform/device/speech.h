@@ -25,6 +25,8 @@ class Speech {
   // Says `text`, cutting short whatever was still being said; `brief` says it quicker (a name
   // at a snap). Kept in said() whether or not a voice spoke it. False when no voice spoke.
   bool say(const std::string& text, bool brief);
+  // Stops whatever is being said (sound turned off).
+  virtual void silence() {}
   // The latest texts asked for, oldest first.
   const std::deque<Said>& said() const { return said_; }
 

@@ -20,6 +20,9 @@ EM_JS(int, pa_speak, (const char* text, int brief), {
   synth.speak(u);
   return 1;
 });
+EM_JS(void, pa_speech_cancel, (), {
+  if (window.speechSynthesis) window.speechSynthesis.cancel();
+});
 // clang-format on
 
 }  // namespace
@@ -30,6 +33,10 @@ bool BrowserSpeech::voice(const std::string& text, bool brief) {
     log_.info("Speech: this browser has no voice; piece names are shown as text only");
   toldNoVoice_ = true;
   return false;
+}
+
+void BrowserSpeech::silence() {
+  pa_speech_cancel();
 }
 
 }  // namespace pa

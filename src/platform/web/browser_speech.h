@@ -16,6 +16,7 @@ class Log;
 class BrowserSpeech final : public Speech {
  public:
   explicit BrowserSpeech(Log& log) : log_(log) {}
+  void silence() override;
 
  protected:
   bool voice(const std::string& text, bool brief) override;
