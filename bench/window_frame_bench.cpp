@@ -13,9 +13,10 @@
 
 #include "boards/drag_controller.h"
 #include "largest_board.h"
-#include "platform/backend/desktop_window.h"
-#include "platform/backend/gl_renderer.h"
-#include "platform/backend/offscreen_target.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/offscreen_target.h"
+#include "platform/gl/frame_step.h"
+#include "platform/gl/gl_renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/build_list.h"
 #include "platform/scene/game_object.h"
@@ -119,7 +120,7 @@ void windowFrameDragging(benchmark::State& state) {
     state.SkipWithError("the press picked up no piece");
     return;
   }
-  renderer.draw(rt, fit, {}, size);  // glyph atlases packed outside the timed part
+  renderer.draw(sceneView(rt), fit, {}, size);  // glyph atlases packed outside the timed part
   glFinish();
 
   const Vec2 points[2] = {rt.worldToScreen({4.0f, 1.5f, 0}), rt.worldToScreen({5.0f, -1.5f, 0})};
@@ -127,7 +128,7 @@ void windowFrameDragging(benchmark::State& state) {
   for (auto _ : state) {
     rt.input().pointerMove(points[i++ & 1]);
     rt.frame();
-    renderer.draw(rt, fit, {}, size);
+    renderer.draw(sceneView(rt), fit, {}, size);
     glFinish();
   }
   if (!rt.world().resolve(controller->SelectedPiece)) state.SkipWithError("the drag ended");

@@ -5,7 +5,8 @@
 # Sweeps read the whole shipped content. Each sweep suite runs as one CTest test, one process,
 # so that the board files are read once for all its cases; sweeps and the end-to-end runs carry
 # the label "slow" (ctest -LE slow leaves them out of a quick run).
-set(PA_SWEEPS boards:BoardContent platform:QuickReading tools:SceneDesign app:Screens)
+set(PA_SWEEPS boards:BoardContent platform:QuickReading platform:ReaderAgreement tools:SceneDesign
+              app:Screens)
 
 file(GLOB_RECURSE PA_TEST_SOURCES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
      ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)

@@ -21,8 +21,12 @@ LEVELS = [
     ["platform/scene", "platform/storage", "platform/device"],
     ["platform/physics", "platform/media"],
     ["platform/ui"],
-    ["platform/runtime"],
-    ["platform/backend", "platform/web"],
+    # Drawing that knows no GL takes the world as it is, so it sits beside the runtime.
+    ["platform/runtime", "platform/render"],
+    # The browser's page: canvas, storage, video and sound, and pictures the GL renderer shows.
+    ["platform/web"],
+    ["platform/gl"],
+    ["platform/desktop"],
     # Read-only country data that the boards and the scene-changing buttons share.
     ["boards/catalogue"],
     ["boards", "progress", "quiz", "services"],

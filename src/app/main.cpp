@@ -13,18 +13,19 @@
 #include "app/monkey.h"
 #include "app/program_options.h"
 #include "app/register_game.h"
-#include "platform/backend/desktop_loop.h"
-#include "platform/backend/desktop_window.h"
-#include "platform/backend/espeak_speech.h"
-#include "platform/backend/gl_renderer.h"
-#include "platform/backend/offscreen_target.h"
-#include "platform/backend/openal_audio.h"
+#include "platform/desktop/desktop_loop.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/desktop/espeak_speech.h"
+#include "platform/desktop/offscreen_target.h"
 #include "platform/device/app_services.h"
 #include "platform/device/reachability.h"
+#include "platform/gl/frame_step.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/media/openal_audio.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/registry.h"
 #include "platform/storage/data_dir.h"
-#include "platform/storage/sqlite_settings_store.h"
+#include "platform/storage/sqlite/sqlite_settings_store.h"
 
 #ifndef PA_DEFAULT_CONTENT_DIR
 #define PA_DEFAULT_CONTENT_DIR "content"
@@ -179,9 +180,9 @@ int runScreenshot(const pa::ProgramOptions& o) {
   target.bind();
   const pa::Vec2 size{static_cast<float>(o.width), static_cast<float>(o.height)};
   // The first draw asks for the sprites; the second shows them once decoded.
-  renderer.draw(*game->runtime, fit, {}, size);
+  renderer.draw(pa::sceneView(*game->runtime), fit, {}, size);
   renderer.finishLoading();
-  renderer.draw(*game->runtime, fit, {}, size);
+  renderer.draw(pa::sceneView(*game->runtime), fit, {}, size);
   if (!pa::writeFramebufferPng(o.screenshot, o.width, o.height)) {
     std::cerr << "puzzle-atlas: cannot write the screenshot " << o.screenshot << "\n";
     return 2;

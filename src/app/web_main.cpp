@@ -7,7 +7,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,17 +14,16 @@
 
 #include "app/register_game.h"
 #include "app/web_test_hook.h"
-#include "platform/backend/gl_renderer.h"
-#include "platform/backend/scene_fade.h"
-#include "platform/backend/ui_pointer.h"
-#include "platform/backend/web/gesture_audio.h"
-#include "platform/backend/web/web_canvas.h"
+#include "platform/gl/frame_step.h"
+#include "platform/gl/gl_renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/registry.h"
 #include "platform/web/browser_services.h"
 #include "platform/web/browser_settings_store.h"
 #include "platform/web/browser_speech.h"
+#include "platform/web/gesture_audio.h"
 #include "platform/web/scene_content_fetcher.h"
+#include "platform/web/web_canvas.h"
 
 namespace {
 
@@ -75,9 +73,7 @@ struct WebGame {
   std::unique_ptr<pa::Runtime> runtime;
   std::unique_ptr<pa::SceneContentFetcher> fetcher;
   std::unique_ptr<pa::GlRenderer> renderer;
-  pa::UiPointer pointer;
-  pa::SceneFade fade;
-  double lastTime = -1;                   // ms
+  std::unique_ptr<pa::FrameStep> step;
   bool shown = false;                     // the first frame of a scene was drawn and the page told
   bool startLoaded = false;               // the start scene was loaded in an earlier frame
   std::string labelledScene;              // the scene the canvas's text alternative names
@@ -104,13 +100,7 @@ void frame(void* arg) {
   pa::Runtime& rt = *g.runtime;
   g.canvas->refit();
   g.canvas->pollHistory();
-  rt.setScreenSize(g.canvas->view().areaSize);
-  const double now = emscripten_get_now();
-  const float elapsed =
-      g.lastTime < 0 ? rt.deltaTime() : static_cast<float>((now - g.lastTime) / 1000.0);
-  g.lastTime = now;
-  g.pointer.update(rt);
-  rt.frame(std::clamp(elapsed, 0.0f, 0.1f));
+  g.step->advance(g.canvas->view().areaSize, emscripten_get_now() / 1000.0);
   if (rt.quitRequested()) {
     // A page cannot close its own tab: it says goodbye and offers to play again, and the
     // player leaves with the browser's own controls.
@@ -120,11 +110,10 @@ void frame(void* arg) {
   }
   if (g.canvas->contextLost()) return;
   if (g.canvas->takeContextRestored()) makeRenderer(g);
-  g.renderer->setCover(g.fade.step(rt, std::clamp(elapsed, 0.0f, 0.1f)));
-  if (firstDrawWaits(g)) return;
-  if (g.renderer->drawIfChanged(rt, g.canvas->view(), g.pointer.pressedButton(),
-                                g.canvas->framebufferSize()))
+  const bool waits = firstDrawWaits(g);
+  if (g.step->draw(*g.renderer, g.canvas->view(), g.canvas->framebufferSize(), waits))
     g.canvas->noteFrameDrawn();
+  if (waits) return;
   if (!g.shown && !rt.activeSceneName().empty()) {
     g.shown = true;
     pa_page_first_frame();
@@ -140,7 +129,7 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* a
   if (e->hidden) {
     emscripten_pause_main_loop();
   } else {
-    g.lastTime = -1;  // the time away is no game time
+    g.step->restartClock();  // the time away is no game time
     emscripten_resume_main_loop();
   }
   pa_page_sound_while_hidden(e->hidden);
@@ -193,6 +182,7 @@ int main() {
   rt.setSpeech(std::make_unique<pa::BrowserSpeech>(rt.log()));
   rt.setReachability(std::make_unique<pa::BrowserReachability>());
   g.canvas->attach(rt.input());
+  g.step = std::make_unique<pa::FrameStep>(rt);
   makeRenderer(g);
   rt.loadScene(rt.buildList().entries().front().name);
   pa::web::setTestHookTarget(&rt, g.canvas.get());

@@ -11,12 +11,12 @@
 #include "app/headless_driver.h"
 #include "boards/piece_name_label.h"
 #include "boards/puzzle_piece.h"
-#include "platform/backend/draw_list.h"
-#include "platform/backend/web/web_canvas.h"
 #include "platform/media/renderers.h"
+#include "platform/render/draw_list.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui.h"
+#include "platform/web/web_canvas.h"
 
 namespace pa::web {
 namespace {

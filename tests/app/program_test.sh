@@ -113,7 +113,7 @@ done
 # With a display (the Xvfb stage of scripts/test): a screenshot of the fixture board after a
 # driver script, and a window that runs a few frames and closes.
 if [ -n "${DISPLAY:-}" ]; then
-  fixture="$source_dir/tests/platform/backend/fixtures/content"
+  fixture="$source_dir/tests/platform/gl/fixtures/content"
   printf 'frames 1\nquery object "Pieces/Piece 1"\n' > "$data/s.driver"
   out=$("$program" --screenshot "$data/shot.png" --size 320x200 --content "$fixture" \
     --data-dir "$data" --seed 2 --script "$data/s.driver") || fail "screenshot exited $?"

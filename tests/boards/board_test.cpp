@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "boards/board_counters.h"
+#include "boards/board_play.h"
 #include "boards/catalogue.h"
 #include "boards/drag_controller.h"
 #include "boards/puzzle_piece.h"
@@ -59,29 +60,14 @@ std::vector<PieceSpec> piecesOf(const std::string& cls, int count, float x0 = -6
   return out;
 }
 
-class Board : public ::testing::TestWithParam<FrameOrder> {
+class Board : public test::BoardPlay {
  protected:
-  Board() : game_(options()) {
+  Board() : game_(playOptions(3)) {
     game_.writeFile("templates/edge.json",
                     R"({"objects": [{"name": "Edge effect", "components": []}]})");
   }
-  static RuntimeOptions options() {
-    RuntimeOptions o;
-    o.frameOrder = GetParam();
-    o.frameOrderSeed = 3;
-    return o;
-  }
 
-  Runtime& rt() { return game_.runtime(); }
-  void start(const std::string& scene) {
-    ASSERT_TRUE(rt().loadSceneNow(scene));
-    rt().frame();
-  }
-  GameObject& obj(const std::string& path) {
-    GameObject* o = rt().world().findByPath(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
+  Runtime& rt() override { return game_.runtime(); }
   PuzzlePiece& piece(const std::string& name) {
     return *obj("Pieces/" + name).getComponent<PuzzlePiece>();
   }
@@ -90,22 +76,6 @@ class Board : public ::testing::TestWithParam<FrameOrder> {
   }
   std::int32_t counter(BoardId id) { return remainingPieces(rt(), id); }
 
-  void down(Vec3 world) {
-    rt().input().pointerDown(rt().worldToScreen(world));
-    rt().frame();
-  }
-  void move(Vec3 world) {
-    rt().input().pointerMove(rt().worldToScreen(world));
-    rt().frame();
-  }
-  void up() {
-    rt().input().pointerUp();
-    // The piece may test itself before or after the controller, and the monitor may look
-    // before or after the piece: three frames see a release through to the completion.
-    rt().frame();
-    rt().frame();
-    rt().frame();
-  }
   // Pieces that start stacked come off the top first; these tests take the named one as though
   // the player had uncovered it.
   void dragTo(const std::string& name, Vec3 to) {
@@ -492,10 +462,7 @@ TEST_P(Board, CompletionEventWithoutAMonitorSaysSoAndNeverFires) {
       << lines.back().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFrameOrder, Board,
-                         ::testing::Values(FrameOrder::Forward, FrameOrder::Backward,
-                                           FrameOrder::Shuffled),
-                         [](const auto& info) { return test::frameOrderName(info.param); });
+PA_IN_EVERY_FRAME_ORDER(Board);
 
 }  // namespace
 }  // namespace pa::boards

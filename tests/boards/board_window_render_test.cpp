@@ -6,9 +6,10 @@
 
 #include "boards/puzzle_piece.h"
 #include "boards/snap_feedback.h"
-#include "platform/backend/gl_renderer.h"
-#include "platform/backend/gl_test_context.h"
-#include "platform/backend/offscreen_target.h"
+#include "platform/desktop/offscreen_target.h"
+#include "platform/gl/frame_step.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/gl/gl_test_context.h"
 #include "platform/media/renderers.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
@@ -41,7 +42,7 @@ class WindowRenderBoardFeedback : public ::testing::Test {
     const ViewFit fit = fitView(size, size);
     OffscreenTarget target(kWidth, kHeight);
     target.bind();
-    renderer_->draw(*runtime_, fit, {}, size);
+    renderer_->draw(sceneView(*runtime_), fit, {}, size);
     auto pixels = readFramebuffer(kWidth, kHeight);
     target.unbind();
     return pixels;

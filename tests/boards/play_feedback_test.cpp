@@ -10,6 +10,7 @@
 
 #include "boards/board_hint.h"
 #include "boards/board_hints.h"
+#include "boards/board_play.h"
 #include "boards/keep_in_view.h"
 #include "boards/piece_name.h"
 #include "boards/piece_name_label.h"
@@ -25,30 +26,11 @@
 namespace pa::boards {
 namespace {
 
-class PlayFeedback : public ::testing::TestWithParam<FrameOrder> {
+class PlayFeedback : public test::ShippedBoardPlay {
  protected:
-  PlayFeedback() {
-    RuntimeOptions o;
-    o.contentRoot = PA_SOURCE_DIR "/content";
-    o.frameOrder = GetParam();
-    o.frameOrderSeed = 5;
-    o.randomSeed = 3;
-    rt_ = std::make_unique<Runtime>(test::gameRegistry(), o);
-  }
-  void start(const std::string& scene) {
-    ASSERT_TRUE(rt_->loadSceneNow(scene));
-    rt_->frame();
-  }
-  GameObject& obj(const std::string& path) {
-    GameObject* o = rt_->world().findByPath(path);
-    EXPECT_NE(o, nullptr) << path;
-    return *o;
-  }
+  PlayFeedback() : ShippedBoardPlay(5, 3) {}
   PuzzlePiece& piece(int n) {
     return *obj("Pieces/Piece " + std::to_string(n)).getComponent<PuzzlePiece>();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) rt_->frame();
   }
   // Takes piece n off whatever lies on it and holds it at `to` (world units).
   void hold(int n, Vec2 to) {
@@ -62,10 +44,7 @@ class PlayFeedback : public ::testing::TestWithParam<FrameOrder> {
     rt_->input().pointerMove(screen);
     rt_->frame();
   }
-  void release() {
-    rt_->input().pointerUp();
-    frames(3);
-  }
+  void release() { up(); }
   void place(int n) {
     const Vec3 home = piece(n).homePosition();
     hold(n, {home.x, home.y});
@@ -81,8 +60,6 @@ class PlayFeedback : public ::testing::TestWithParam<FrameOrder> {
   const std::vector<int>& vibrations() {
     return dynamic_cast<RecordingAppServices&>(rt_->appServices()).vibrations();
   }
-
-  std::unique_ptr<Runtime> rt_;
 };
 
 TEST_P(PlayFeedback, EverySnapSoundsVibratesAndFlashesAndTheHeaderCountsIt) {
@@ -349,10 +326,7 @@ TEST_P(PlayFeedback, PieceDroppedAtTheScreensEdgeComesToRestWhollyInView) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFrameOrder, PlayFeedback,
-                         ::testing::Values(FrameOrder::Forward, FrameOrder::Backward,
-                                           FrameOrder::Shuffled),
-                         [](const auto& info) { return test::frameOrderName(info.param); });
+PA_IN_EVERY_FRAME_ORDER(PlayFeedback);
 
 }  // namespace
 }  // namespace pa::boards

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <optional>
 
+#include "boards/board_play.h"
 #include "boards/puzzle_piece.h"
-#include "platform/backend/draw_list.h"
 #include "platform/media/renderers.h"
+#include "platform/render/draw_list.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
 #include "test_support.h"
@@ -30,40 +31,25 @@ bool drawnAt(const ShapeRenderer& shape, Vec2 p) {
                     [&](const ShapeRenderer& s) { return &s == &shape; }) != nullptr;
 }
 
-class Stacking : public ::testing::TestWithParam<FrameOrder> {
+class Stacking : public test::ShippedBoardPlay {
  protected:
-  Stacking() {
-    RuntimeOptions o;
-    o.contentRoot = PA_SOURCE_DIR "/content";
-    o.frameOrder = GetParam();
-    o.frameOrderSeed = 7;
-    o.randomSeed = 11;
-    rt_ = std::make_unique<Runtime>(test::gameRegistry(), o);
-  }
+  Stacking() : ShippedBoardPlay(7, 11) {}
 
   const GameObject* selected() {
     for (PuzzlePiece* p : activePieces(rt_->world()))
       if (p->Selected) return &p->object();
     return nullptr;
   }
-  void press(Vec2 at) {
-    rt_->input().pointerDown(rt_->worldToScreen({at.x, at.y, 0}));
-    rt_->frame();
-  }
+  void press(Vec2 at) { down({at.x, at.y, 0}); }
   void moveAndRelease(Vec2 to) {
-    rt_->input().pointerMove(rt_->worldToScreen({to.x, to.y, 0}));
-    rt_->frame();
-    rt_->input().pointerUp();
-    rt_->frame();
-    rt_->frame();
+    move({to.x, to.y, 0});
+    up(2);
   }
   void tap(Vec2 at) {
     rt_->input().pointerDown(rt_->worldToScreen({at.x, at.y, 0}));
     rt_->input().pointerUp();
     rt_->frame();
   }
-
-  std::unique_ptr<Runtime> rt_;
 };
 
 TEST_P(Stacking, EveryPressOnThePileTakesThePieceDrawnOnTop) {
@@ -127,10 +113,7 @@ TEST_P(Stacking, TappedPieceComesToTheTopOfAnOverlapWithoutMoving) {
   EXPECT_EQ(selected(), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFrameOrder, Stacking,
-                         ::testing::Values(FrameOrder::Forward, FrameOrder::Backward,
-                                           FrameOrder::Shuffled),
-                         [](const auto& info) { return test::frameOrderName(info.param); });
+PA_IN_EVERY_FRAME_ORDER(Stacking);
 
 }  // namespace
 }  // namespace pa::boards

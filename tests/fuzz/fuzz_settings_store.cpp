@@ -1,7 +1,7 @@
 // The settings store opened on arbitrary bytes as its file: it reads what it can, sets aside
 // what it cannot trust, and then writes.
 #include "fuzz_support.h"
-#include "platform/storage/sqlite_settings_store.h"
+#include "platform/storage/sqlite/sqlite_settings_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // Video clips: the headers read when a scene is checked, then frames decoded at a few times
 // as the renderer would show them, backwards in time too.
 #include "fuzz_support.h"
-#include "platform/backend/video_frames.h"
+#include "platform/media/theora/video_frames.h"
 #include "platform/media/video.h"
 #include "platform/scene/content_loader.h"
 

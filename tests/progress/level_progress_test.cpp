@@ -9,7 +9,7 @@
 
 #include "platform/physics/physics_bodies.h"
 #include "platform/scene/game_object.h"
-#include "platform/storage/sqlite_settings_store.h"
+#include "platform/storage/sqlite/sqlite_settings_store.h"
 #include "platform/ui/ui.h"
 #include "progress/level_keys.h"
 #include "test_support.h"

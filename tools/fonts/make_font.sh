@@ -2,7 +2,7 @@
 # Makes the labels' font, content/fonts/Quicksand.ttf: Debian's Quicksand Bold (round, open
 # letters that read well at a child's distance; SIL Open Font License 1.1) cut down to the
 # characters the game draws (printable ASCII, Latin-1 and Latin Extended-A, as
-# src/platform/backend/font.h lays out), which a phone fetches before the first screen. The
+# src/platform/render/font.h lays out), which a phone fetches before the first screen. The
 # outlines, metrics and kerning of those glyphs stay as they are. Fails if the font lacks a
 # letter of the country names or of the quiz.
 set -euo pipefail

@@ -150,14 +150,7 @@ std::vector<ObjectRef> Runtime::build(const ObjectTree& tree, ObjectRef parent) 
   std::vector<ObjectRef> parentOf(tree.objects.size(), parent);
   for (std::size_t i = 0; i < tree.objects.size(); ++i) {
     const ObjectDesc& d = tree.objects[i];
-    GameObject& o = world_.createObject(d.name, parentOf[i]);
-    o.setTag(d.tag);
-    o.setLayer(d.layer);
-    o.activeSelf_ = d.active;
-    o.activeInHierarchy_ = o.activeInHierarchy_ && d.active;  // it has no children yet
-    o.setLocalPosition(d.position);
-    o.setLocalRotation(d.rotation);
-    o.setLocalScale(d.scale);
+    GameObject& o = world_.createObject(d, parentOf[i]);
     made[i] = o.ref();
     for (int c : d.children) parentOf[c] = o.ref();
     for (const ComponentDesc& cd : d.components)

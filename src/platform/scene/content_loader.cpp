@@ -9,6 +9,7 @@
 #include "platform/core/whole_file.h"
 #include "platform/scene/content_json.h"
 #include "platform/scene/fast_tree_reader.h"
+#include "platform/scene/field_reading.h"
 #include "platform/scene/registry.h"
 
 namespace pa {
@@ -332,16 +333,57 @@ ObjectTree ContentLoader::checkTree(const std::string& textIn, const std::string
   return parseJson(parseContentJson(textIn, file), file);
 }
 
-std::shared_ptr<const void> ContentLoader::asset(const FieldInfo& f, const json& value,
-                                                 const void* where) {
-  const Where& w = *static_cast<const Where*>(where);
-  const std::string& name = text(value, w, "an asset file name");
-  try {
-    return f.loadAsset(*this, name);
-  } catch (const ContentError& e) {
-    w.fail(std::string("asset \"") + name + "\" failed: " + e.what());
+namespace {
+
+// The field kinds' forms (field_reading.h), read from nlohmann's document; a fault is named
+// with where it is.
+struct FullValues {
+  TreeBuilder& b;
+  const Where& w;
+  ContentLoader& loader;
+  const Registry& registry;
+
+  bool isNull(const json& v) const { return v.is_null(); }
+  bool boolean(const json& v) const {
+    if (!v.is_boolean()) w.fail("expected true or false, got " + quoteJson(v));
+    return v.get<bool>();
   }
-}
+  std::int32_t int32(const json& v) const { return pa::int32(v, w); }
+  float number(const json& v, const char* what) const { return pa::number(v, w, what); }
+  const std::string& text(const json& v, const char* what) const { return pa::text(v, w, what); }
+  std::vector<float> numbers(const json& v, std::size_t lo, std::size_t hi,
+                             const char* what) const {
+    return pa::numbers(v, lo, hi, w, what);
+  }
+  const json& list(const json& v, const std::string& fault) const {
+    if (!v.is_array()) w.fail(fault);
+    return v;
+  }
+  DescRef object(const std::string& path) const { return {b.findObject(path, w), 0}; }
+  DescRef component(const std::string& path, const FieldInfo& f) const {
+    return b.findComponent(path, f, w);
+  }
+  TemplateRef templateFile(const std::string& name) const {
+    try {
+      return loader.loadTemplate(name);
+    } catch (const TemplateChainError&) {
+      throw;
+    } catch (const ContentError& e) {
+      w.fail(std::string("template \"") + name + "\" failed: " + e.what());
+    }
+  }
+  DescEvent event(const json& v) const { return b.event(v, w, registry); }
+  std::shared_ptr<const void> asset(const FieldInfo& f, const json& v) const {
+    const std::string& name = text(v, "an asset file name");
+    try {
+      return f.loadAsset(loader, name);
+    } catch (const ContentError& e) {
+      w.fail(std::string("asset \"") + name + "\" failed: " + e.what());
+    }
+  }
+};
+
+}  // namespace
 
 ObjectTree ContentLoader::parseJson(const json& doc, const std::string& file) {
   Where top{file, {}, {}, {}};
@@ -380,96 +422,8 @@ ObjectTree ContentLoader::parseJson(const json& doc, const std::string& file) {
         w.field = key;
         const FieldInfo* f = cd.cls->field(key);
         if (!f) w.fail("unknown field");
-        const bool isNull = value.is_null();
-        DescValue v;
-        switch (f->kind) {
-          case FieldKind::Bool:
-            if (!value.is_boolean()) w.fail("expected true or false, got " + quoteJson(value));
-            v = value.get<bool>();
-            break;
-          case FieldKind::Int:
-            v = int32(value, w);
-            break;
-          case FieldKind::Float:
-            v = number(value, w, "a number");
-            break;
-          case FieldKind::String:
-            v = text(value, w, "a string");
-            break;
-          case FieldKind::Vec2:
-            v = vec2(value, w);
-            break;
-          case FieldKind::Vec3:
-            v = vec3(value, w);
-            break;
-          case FieldKind::Color: {
-            auto n = numbers(value, 3, 4, w, "an [r, g, b] or [r, g, b, a] array");
-            v = Color{n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
-            break;
-          }
-          case FieldKind::Object:
-            v = isNull ? DescRef{} : DescRef{b.findObject(text(value, w, "an object path"), w), 0};
-            break;
-          case FieldKind::Component:
-            v = isNull ? DescRef{} : b.findComponent(text(value, w, "an object path"), *f, w);
-            break;
-          case FieldKind::ObjectList:
-          case FieldKind::ComponentList: {
-            if (!value.is_array()) w.fail(std::string("expected ") + fieldKindName(f->kind));
-            std::vector<DescRef> refs;
-            for (const auto& e : value) {
-              if (e.is_null()) {
-                refs.push_back({});
-                continue;
-              }
-              const std::string& p = text(e, w, "an object path");
-              refs.push_back(f->kind == FieldKind::ObjectList ? DescRef{b.findObject(p, w), 0}
-                                                              : b.findComponent(p, *f, w));
-            }
-            v = std::move(refs);
-            break;
-          }
-          case FieldKind::Template:
-            if (isNull) {
-              v = TemplateRef{};
-            } else {
-              const std::string& name = text(value, w, "a template file name");
-              try {
-                v = loadTemplate(name);
-              } catch (const TemplateChainError&) {
-                throw;
-              } catch (const ContentError& e) {
-                w.fail(std::string("template \"") + name + "\" failed: " + e.what());
-              }
-            }
-            break;
-          case FieldKind::Paths: {
-            if (!value.is_array()) w.fail("expected a list of paths");
-            Paths paths;
-            for (const auto& p : value) {
-              if (!p.is_array()) w.fail("each path must be an array of [x, y] points");
-              std::vector<Vec2> pts;
-              for (const auto& pt : p) pts.push_back(vec2(pt, w));
-              paths.push_back(std::move(pts));
-            }
-            v = std::move(paths);
-            break;
-          }
-          case FieldKind::Event:
-            v = b.event(value, w, registry_);
-            break;
-          case FieldKind::Asset:
-            v = isNull ? std::shared_ptr<const void>{} : asset(*f, value, &w);
-            break;
-          case FieldKind::AssetList: {
-            if (!value.is_array()) w.fail("expected a list of asset file names");
-            std::vector<std::shared_ptr<const void>> list;
-            for (const auto& e : value)
-              list.push_back(e.is_null() ? std::shared_ptr<const void>{} : asset(*f, e, &w));
-            v = std::move(list);
-            break;
-          }
-        }
+        FullValues values{b, w, *this, registry_};
+        DescValue v = readFieldValue(values, *f, value);
         cd.fields.emplace_back(f, std::move(v));
       }
     }

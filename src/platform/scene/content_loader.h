@@ -19,17 +19,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/content_error.h"
 #include "platform/scene/object_template.h"
 
 namespace pa {
 
 class Registry;
 struct FieldInfo;
-
-class ContentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // A chain of templates, each naming the next, longer than kMaxTemplateChain. Its one line names
 // the chain already, so it is passed on as it is rather than prefixed by every file of it.
@@ -76,9 +72,6 @@ class ContentLoader {
 
  private:
   ObjectTree parseJson(const nlohmann::json& doc, const std::string& file);
-  // Loads an asset field's file; `where` is the check's position, for the message.
-  std::shared_ptr<const void> asset(const FieldInfo& f, const nlohmann::json& value,
-                                    const void* where);
   TemplateRef readTemplate(const std::string& file);
   [[noreturn]] void failChainTooDeep(const std::string& file) const;
 

@@ -13,6 +13,7 @@
 
 #include "platform/scene/content_json.h"
 #include "platform/scene/content_loader.h"
+#include "platform/scene/field_reading.h"
 #include "platform/scene/registry.h"
 
 namespace pa {
@@ -224,74 +225,40 @@ struct Builder {
     }
   }
 
-  DescValue field(const FieldInfo& f, element value) {
-    const bool isNull = value.is_null();
-    switch (f.kind) {
-      case FieldKind::Bool: {
-        bool b = false;
-        if (value.get_bool().get(b)) giveUp();
-        return b;
-      }
-      case FieldKind::Int:
-        return int32(value);
-      case FieldKind::Float:
-        return number(value);
-      case FieldKind::String:
-        return std::string(text(value));
-      case FieldKind::Vec2:
-        return vec2(value);
-      case FieldKind::Vec3:
-        return vec3(value);
-      case FieldKind::Color: {
-        const auto n = numbers(value, 3, 4);
-        return Color{n[0], n[1], n[2], n.size() == 4 ? n[3] : 1.0f};
-      }
-      case FieldKind::Object:
-        return isNull ? DescRef{} : DescRef{findObject(text(value)), 0};
-      case FieldKind::Component:
-        return isNull ? DescRef{} : findComponent(text(value), f);
-      case FieldKind::ObjectList:
-      case FieldKind::ComponentList: {
-        std::vector<DescRef> refs;
-        for (element e : arrayOf(value)) {
-          if (e.is_null()) {
-            refs.push_back({});
-            continue;
-          }
-          const std::string_view p = text(e);
-          refs.push_back(f.kind == FieldKind::ObjectList ? DescRef{findObject(p), 0}
-                                                         : findComponent(p, f));
-        }
-        return refs;
-      }
-      case FieldKind::Template:
-        if (isNull) return TemplateRef{};
-        try {
-          return loader.loadTemplate(std::string(text(value)));
-        } catch (const ContentError&) {
-          giveUp();
-        }
-      case FieldKind::Paths: {
-        Paths paths;
-        for (element p : arrayOf(value)) {
-          std::vector<Vec2> pts;
-          for (element pt : arrayOf(p)) pts.push_back(vec2(pt));
-          paths.push_back(std::move(pts));
-        }
-        return paths;
-      }
-      case FieldKind::Event:
-        return event(value);
-      case FieldKind::Asset:
-        return isNull ? std::shared_ptr<const void>{} : asset(f, value);
-      case FieldKind::AssetList: {
-        std::vector<std::shared_ptr<const void>> list;
-        for (element e : arrayOf(value))
-          list.push_back(e.is_null() ? std::shared_ptr<const void>{} : asset(f, e));
-        return list;
+  // The field kinds' forms (field_reading.h), read from simdjson's elements; any fault gives up.
+  struct Values {
+    Builder& b;
+    bool isNull(element e) const { return e.is_null(); }
+    bool boolean(element e) const {
+      bool v = false;
+      if (e.get_bool().get(v)) giveUp();
+      return v;
+    }
+    std::int32_t int32(element e) const { return pa::int32(e); }
+    float number(element e, const char*) const { return pa::number(e); }
+    std::string_view text(element e, const char*) const { return pa::text(e); }
+    std::vector<float> numbers(element e, std::size_t lo, std::size_t hi, const char*) const {
+      return pa::numbers(e, lo, hi);
+    }
+    simdjson::dom::array list(element e, const std::string&) const { return arrayOf(e); }
+    DescRef object(std::string_view path) const { return {b.findObject(path), 0}; }
+    DescRef component(std::string_view path, const FieldInfo& f) const {
+      return b.findComponent(path, f);
+    }
+    TemplateRef templateFile(std::string_view name) const {
+      try {
+        return b.loader.loadTemplate(std::string(name));
+      } catch (const ContentError&) {
+        giveUp();
       }
     }
-    giveUp();
+    DescEvent event(element e) const { return b.event(e); }
+    std::shared_ptr<const void> asset(const FieldInfo& f, element e) const { return b.asset(f, e); }
+  };
+
+  DescValue field(const FieldInfo& f, element value) {
+    Values values{*this};
+    return readFieldValue(values, f, value);
   }
 
   void read(element doc) {

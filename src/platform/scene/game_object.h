@@ -83,7 +83,6 @@ class GameObject {
 
  private:
   friend class World;
-  friend class Runtime;
   void transformChanged();
 
   World* world_;

@@ -51,7 +51,9 @@ struct ComponentDesc {
   std::vector<std::pair<const FieldInfo*, DescValue>> fields;
 };
 
-struct ObjectDesc {
+// What an object is made from, the way a file describes it: the world sets it in one go
+// (World::createObject), before any of the object's components exists.
+struct ObjectDef {
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
@@ -59,6 +61,9 @@ struct ObjectDesc {
   Vec3 position;
   Quat rotation;
   Vec3 scale{1, 1, 1};
+};
+
+struct ObjectDesc : ObjectDef {
   std::vector<ComponentDesc> components;
   std::vector<int> children;  // indices into the description's object list
 };

@@ -43,6 +43,18 @@ GameObject& World::createObject(std::string name, ObjectRef parent) {
   return o;
 }
 
+GameObject& World::createObject(const ObjectDef& def, ObjectRef parent) {
+  GameObject& o = createObject(def.name, parent);
+  o.setTag(def.tag);
+  o.setLayer(def.layer);
+  o.activeSelf_ = def.active;
+  o.activeInHierarchy_ = o.activeInHierarchy_ && def.active;  // it has no children yet
+  o.setLocalPosition(def.position);
+  o.setLocalRotation(def.rotation);
+  o.setLocalScale(def.scale);
+  return o;
+}
+
 GameObject* World::resolve(ObjectRef ref) const {
   if (ref.index == 0 || ref.index >= slots_.size()) return nullptr;
   const Slot& slot = slots_[ref.index];

@@ -15,8 +15,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/core/object_ref.h"
 #include "platform/scene/component.h"
+#include "platform/scene/object_template.h"
 
 namespace pa {
 
@@ -34,6 +36,8 @@ class World {
   World& operator=(const World&) = delete;
 
   GameObject& createObject(std::string name, ObjectRef parent = {});
+  // An object as `def` describes it, below `parent` (none: a root).
+  GameObject& createObject(const ObjectDef& def, ObjectRef parent);
   GameObject* resolve(ObjectRef ref) const;
   bool alive(ObjectRef ref) const { return resolve(ref) != nullptr; }
   template <class T>

@@ -11,7 +11,7 @@
 #include <csignal>
 #include <functional>
 
-#include "platform/storage/sqlite_settings_store.h"
+#include "platform/storage/sqlite/sqlite_settings_store.h"
 #include "platform/storage/store_reports.h"
 #include "test_support.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/sqlite_settings_store.h"
+#include "platform/storage/sqlite/sqlite_settings_store.h"
 
 namespace pa::test {
 
