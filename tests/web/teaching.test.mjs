@@ -24,9 +24,9 @@ describe("a tap names a piece", () => {
     await web.waitForScene(page, "Levels");
     await web.tap(page, "Levels View/Content/Levels/Level 1");
     await web.waitForScene(page, "Mexico");
-    await web.frames(page, 40);
-    assert.equal((await web.query(page, 'query object "Tutorial hand"')).active, true,
-                 "a new player is shown the hand");
+    // A new player is shown the hand (it rests out of sight for a moment between showings).
+    await web.waitInPage(page, "the tutorial's hand",
+                         () => window.puzzleAtlas.query('query object "Tutorial hand"').active);
 
     const loose = (await web.pieces(page)).filter((p) => !p.placed);
     const target = loose[0];
