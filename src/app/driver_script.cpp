@@ -107,6 +107,15 @@ ParseResult parseScript(const std::string& text) {
         ok = (needsArg && w.size() == 3) || (noArg && w.size() == 2);
         if (ok && needsArg) c.path = w[2];
       }
+    } else if (verb == "zoom") {
+      // "zoom F at [world|screen] X Y"
+      c.kind = Command::Kind::Zoom;
+      ok = w.size() >= 5 && toFloat(w[1], c.seconds) && c.seconds > 0 && w[2] == "at" &&
+           point(w, 3, c.point);
+    } else if (verb == "pan") {
+      c.kind = Command::Kind::Pan;
+      c.point.screen = true;
+      ok = w.size() == 3 && toFloat(w[1], c.point.at.x) && toFloat(w[2], c.point.at.y);
     } else if (verb == "key") {
       c.kind = Command::Kind::Key;
       ok = w.size() == 2 && w[1] == "escape";

@@ -30,6 +30,8 @@ struct Command {
     Query,    // print `what` about `path`
     Network,  // set the device's reachability: `what` is "on" or "off"
     Key,      // press a key (`what`: "escape", the device's back), one frame
+    Zoom,     // ask to zoom by `seconds` (the factor) about `point`, one frame
+    Pan,      // ask to pan the view by `point` (screen pixels the world follows), one frame
   };
   Kind kind;
   int line = 0;

@@ -138,6 +138,14 @@ std::optional<int> HeadlessDriver::run(const std::vector<Command>& commands) {
         running = step();
         break;
       }
+      case Command::Kind::Zoom:
+        rt_.input().askZoom(c.seconds, screenOf(c.point));
+        running = step();
+        break;
+      case Command::Kind::Pan:
+        rt_.input().askPan(c.point.at);
+        running = step();
+        break;
       case Command::Kind::Key:
         rt_.input().requestBack();
         running = step();
@@ -176,6 +184,12 @@ void HeadlessDriver::query(const Command& c) {
       j["layer"] = o->layer();
       j["tag"] = o->tag();
       if (auto* g = o->getComponent<DrawGroup>()) j["drawOrder"] = g->drawOrder;
+      if (auto* cam = o->getComponent<Camera>()) {
+        j["zoom"] = cam->zoom();
+        j["maxZoom"] = cam->maxZoom;
+        const Vec3 low = rt_.screenToWorld({0, 0}), high = rt_.screenToWorld(rt_.screenSize());
+        j["view"] = json::array({low.x, low.y, high.x, high.y});
+      }
       if (auto* p = o->getComponent<boards::PuzzlePiece>()) {
         j["InRightPosition"] = p->InRightPosition;
         j["Selected"] = p->Selected;

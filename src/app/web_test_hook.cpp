@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -97,6 +98,11 @@ EMSCRIPTEN_KEEPALIVE double pa_hook_drawn() {
   return gCanvas ? static_cast<double>(gCanvas->framesDrawn()) : 0.0;
 }
 
+// Loads a scene by name, as a button would (the tests' way to a board deep in the chain).
+EMSCRIPTEN_KEEPALIVE void pa_hook_load(const char* scene) {
+  if (gRuntime) gRuntime->loadScene(scene);
+}
+
 // One `query ...` line of the driver's script language; its JSON answer, or {"error": ...}.
 EMSCRIPTEN_KEEPALIVE const char* pa_hook_query(const char* line) {
   if (!gRuntime) return answer({{"error", "the game is not running yet"}});
@@ -138,6 +144,21 @@ EMSCRIPTEN_KEEPALIVE const char* pa_hook_locate(const char* path, int index) {
 }
 
 // The board's pieces, with where they lie and where their homes are on the page.
+// A piece's longer side on the page, CSS pixels: its drawn shape's box.
+double pieceSizeOnPage(const GameObject& piece) {
+  const auto* shape = piece.getComponent<ShapeRenderer>();
+  if (!shape) return 0;
+  float lowX = 1e30f, lowY = 1e30f, highX = -1e30f, highY = -1e30f;
+  for (const auto& run : shape->triangles)
+    for (Vec2 p : run) {
+      const Vec2 s = gRuntime->worldToScreen(piece.localToWorld({p.x, p.y, 0}));
+      lowX = std::min(lowX, s.x), lowY = std::min(lowY, s.y);
+      highX = std::max(highX, s.x), highY = std::max(highY, s.y);
+    }
+  if (lowX > highX) return 0;
+  return std::max(highX - lowX, highY - lowY) / gCanvas->unitsPerCssPixel();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* pa_hook_pieces() {
   nlohmann::json out = nlohmann::json::array();
   if (!gRuntime) return answer(out);
@@ -151,7 +172,8 @@ EMSCRIPTEN_KEEPALIVE const char* pa_hook_pieces() {
                    {"x", at["x"]},
                    {"y", at["y"]},
                    {"homeX", home["x"]},
-                   {"homeY", home["y"]}});
+                   {"homeY", home["y"]},
+                   {"size", pieceSizeOnPage(p->object())}});
   }
   return answer(out);
 }
@@ -166,6 +188,14 @@ EMSCRIPTEN_KEEPALIVE const char* pa_hook_top_piece(double x, double y) {
         return piece && !piece->InRightPosition;
       });
   return answer(top ? nlohmann::json(top->object().path()) : nlohmann::json());
+}
+
+// Whether a finger pressed at a page point takes a piece: the pointer query, colliders and all.
+EMSCRIPTEN_KEEPALIVE int pa_hook_press_takes(double x, double y) {
+  if (!gRuntime) return 0;
+  const Vec3 at = gRuntime->screenToWorld(screenPoint(x, y));
+  const GameObject* hit = gRuntime->physics().objectAt({at.x, at.y});
+  return hit && hit->tag() == "Puzzle" ? 1 : 0;
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include "boards/puzzle_piece.h"
 #include "platform/media/renderers.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
 
 namespace pa::boards {
@@ -37,8 +38,17 @@ void KeepPiecesInView::pullIntoView(GameObject& piece) {
   }
   if (low.x > high.x) return;
   Runtime& rt = runtime();
-  const Vec3 a = rt.screenToWorld({0, 0});
-  const Vec3 b = rt.screenToWorld(rt.screenSize());
+  // The whole view, unzoomed: what lies there the player can always reach by zooming out.
+  Vec3 a = rt.screenToWorld({0, 0});
+  Vec3 b = rt.screenToWorld(rt.screenSize());
+  if (const Camera* camera = rt.mainCamera()) {
+    const Vec2 screen = rt.screenSize();
+    const float height = camera->wholeViewHeight(screen);
+    const float width = screen.y > 0 ? height * screen.x / screen.y : 0;
+    const Vec3 c = camera->object().position();
+    a = {c.x - width / 2, c.y - height / 2, 0};
+    b = {c.x + width / 2, c.y + height / 2, 0};
+  }
   // Per axis: the shift that brings the piece inside; a piece larger than the view is centred.
   auto shift = [](float lo, float hi, float viewLo, float viewHi) {
     viewLo += kViewMargin;

@@ -1,5 +1,5 @@
 // Keeps a dropped piece whole on screen: a piece let go with part of it outside the camera's
-// view slides back until all of it shows.
+// whole view (the board unzoomed) slides back until all of it shows.
 //
 // The pointer never leaves the screen, but a piece hangs around its grab point, so one dropped
 // at the edge would lie half outside. The drag itself is never limited; only the drop is

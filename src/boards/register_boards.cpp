@@ -4,6 +4,7 @@
 #include "boards/board_header.h"
 #include "boards/board_hint.h"
 #include "boards/board_stars.h"
+#include "boards/board_view.h"
 #include "boards/catalogue.h"
 #include "boards/clear_of_map.h"
 #include "boards/completion_fanfare.h"
@@ -63,6 +64,7 @@ void registerBoards(Registry& registry) {
       .field("label", &BoardHeader::label)
       .field("country", &BoardHeader::country);
   registry.add<KeepPiecesInView>("KeepPiecesInView");
+  registry.add<BoardView>("BoardView");
   registry.add<BoardCompleted>("BoardCompleted").field("onComplete", &BoardCompleted::onComplete);
   registry.add<BoardStars>("BoardStars")
       .field("bestKey", &BoardStars::bestKey)

@@ -38,9 +38,17 @@ query links
 key escape
 drag "Pieces/Piece 1" to home in 10
 drag Pieces/P2 to screen 3 4 in 2
+zoom 2.5 at screen 100 200
+pan -30 12
 )");
   ASSERT_FALSE(r.error) << *r.error;
-  ASSERT_EQ(r.commands.size(), 19u);
+  ASSERT_EQ(r.commands.size(), 21u);
+  EXPECT_EQ(r.commands[19].kind, Command::Kind::Zoom);
+  EXPECT_FLOAT_EQ(r.commands[19].seconds, 2.5f);
+  EXPECT_TRUE(r.commands[19].point.screen);
+  EXPECT_EQ(r.commands[19].point.at, (Vec2{100, 200}));
+  EXPECT_EQ(r.commands[20].kind, Command::Kind::Pan);
+  EXPECT_EQ(r.commands[20].point.at, (Vec2{-30, 12}));
   EXPECT_EQ(r.commands[16].kind, Command::Kind::Key);
   EXPECT_EQ(r.commands[16].what, "escape");
   EXPECT_EQ(r.commands[6].count, 1);
@@ -70,12 +78,14 @@ TEST(DriverScript, RefusesFaultyLinesWithTheirNumber) {
     const char* text;
     const char* error;
   };
-  for (Case c : {Case{"frames -1", "line 1"}, Case{"frames 1\nfly 1 2", "line 2: unknown command"},
-                 Case{"down 1", "line 1"}, Case{"down 1 x", "line 1"}, Case{"up now", "line 1"},
-                 Case{"drag P to", "line 1"}, Case{"drag P to home in 0", "line 1"},
-                 Case{"drag P to home in x", "line 1"}, Case{"drag P to in 3", "line 1"},
-                 Case{"query counter", "line 1"}, Case{"query weather", "line 1"},
-                 Case{"key", "line 1"}, Case{"key space", "line 1"}}) {
+  for (Case c :
+       {Case{"frames -1", "line 1"}, Case{"frames 1\nfly 1 2", "line 2: unknown command"},
+        Case{"down 1", "line 1"}, Case{"down 1 x", "line 1"}, Case{"up now", "line 1"},
+        Case{"drag P to", "line 1"}, Case{"drag P to home in 0", "line 1"},
+        Case{"drag P to home in x", "line 1"}, Case{"drag P to in 3", "line 1"},
+        Case{"query counter", "line 1"}, Case{"query weather", "line 1"}, Case{"key", "line 1"},
+        Case{"key space", "line 1"}, Case{"zoom 0 at 1 2", "line 1"}, Case{"zoom 2 1 2", "line 1"},
+        Case{"zoom 2 at 1", "line 1"}, Case{"pan 3", "line 1"}, Case{"pan x 3", "line 1"}}) {
     SCOPED_TRACE(c.text);
     const auto r = parseScript(c.text);
     ASSERT_TRUE(r.error);
@@ -168,6 +178,42 @@ TEST(HeadlessDriver, EscapeGoesBackOneScreenAndStaysOnTheMenu) {
     }
     EXPECT_EQ(scenes, c.after) << out.str();
   }
+}
+
+// The view's zoom and pan go through the board's own view: held to its range, and a piece
+// dragged home in the zoomed view snaps there as in the whole one.
+TEST(HeadlessDriver, ZoomAndPanMoveTheBoardsViewAndPiecesStillSnapHome) {
+  Registry registry;
+  registerGame(registry);
+  RuntimeOptions o;
+  o.contentRoot = PA_SOURCE_DIR "/content";
+  o.randomSeed = 2;
+  Runtime rt(registry, o);
+  rt.setScreenSize({844, 390});
+  std::ostringstream out;
+  HeadlessDriver driver(rt, out);
+  ASSERT_TRUE(rt.loadSceneNow("MCITY 44"));
+  const auto parsed = parseScript(
+      "frames 2\nzoom 3 at screen 422 195\nquery object \"Main Camera\"\n"
+      "pan 100000 0\nquery object \"Main Camera\"\nzoom 1000 at 0 0\n"
+      "query object \"Main Camera\"\ndrag \"Pieces/Piece 1\" to home in 4\nframes 2\n"
+      "query object \"Pieces/Piece 1\"\n");
+  ASSERT_FALSE(parsed.error);
+  EXPECT_FALSE(driver.run(parsed.commands));
+  std::vector<json> cameras, pieces;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    const json j = json::parse(line);
+    if (j.value("path", "") == "Main Camera") cameras.push_back(j);
+    if (j.value("path", "") == "Pieces/Piece 1") pieces.push_back(j);
+  }
+  ASSERT_EQ(cameras.size(), 3u) << out.str();
+  EXPECT_FLOAT_EQ(cameras[0]["zoom"].get<float>(), 3);
+  // Panned to the left edge of the whole board (the world followed the hand to the right).
+  EXPECT_LT(cameras[1]["view"][0].get<float>(), cameras[0]["view"][0].get<float>());
+  EXPECT_FLOAT_EQ(cameras[2]["zoom"].get<float>(), cameras[2]["maxZoom"].get<float>());
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_TRUE(pieces[0]["InRightPosition"].get<bool>()) << out.str();
 }
 
 // A drag in steps presses, moves a frame a step and lets go: N + 2 frames; the piece then

@@ -1,7 +1,8 @@
 // The 100 shipped board scenes as a player meets them: every piece has a name, every piece
 // lies whole in the camera's view wherever in its scatter range it starts (at 16:9, the
-// narrowest screen shape), the regions that boards once lost are on their boards, every board
-// has its hint button next to the Levels button, and only the first board has a tutorial.
+// narrowest screen shape), the controls sit in one corner on every board with the map's land
+// clear of the scatter range, every board has its hint button beside the other controls, only
+// the first board has a tutorial, and the regions that boards once lost are on their boards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,15 +94,16 @@ double gapBetween(const Panel& a, const Panel& b) {
   return std::max(dx, dy);
 }
 
-TEST(BoardContent, EveryBoardHasItsHintNextToTheLevelsButtonAndOnlyTheFirstATutorial) {
+TEST(BoardContent, EveryBoardHasItsHintBesideTheOtherControlsAndOnlyTheFirstATutorial) {
   for (const ShippedBoard& b : shippedBoards()) {
     SCOPED_TRACE(b.file);
     const Panel levels = panelOf(b.scene, "Levels"), header = panelOf(b.scene, "Header"),
                 hint = panelOf(b.scene, "Hint");
     EXPECT_EQ(hint.anchor, levels.anchor) << "in the same corner";
     EXPECT_GT(gapBetween(hint, levels), 0);
-    EXPECT_LE(gapBetween(hint, levels), 8.01) << "next to the Levels button";
     EXPECT_GT(gapBetween(hint, header), 0);
+    EXPECT_LE(std::min(gapBetween(hint, levels), gapBetween(hint, header)), 8.01)
+        << "beside the corner's other controls";
     const json& button = *component(object(b.scene, "Hint"), "Button");
     EXPECT_EQ(button.at("onClick")[0].at("component"), "BoardHint");
     EXPECT_EQ(button.at("onClick")[0].at("method"), "hint");
@@ -138,6 +140,33 @@ TEST(BoardContent, EveryPieceStartsWholeInViewAnywhereInItsScatterRange) {
       EXPECT_GE(sy0 + y0, cy - half - slack) << b.file << " piece " << piece << " bottom";
       EXPECT_LE(sy1 + y1, cy + half + slack) << b.file << " piece " << piece << " top";
     }
+  }
+}
+
+// The way back and the header are in one place on every board: anchored to the screen's
+// bottom left at the same offsets, so on every screen size they sit where they sat on the
+// last board. And the map's land never lies over where the pieces start.
+TEST(BoardContent, TheControlsSitInTheSameCornerOnEveryBoardAndTheMapClearOfTheRange) {
+  auto placeOf = [](const json& scene, const std::string& name) {
+    const json* image = component(object(scene, name), "Image");
+    return image ? json{image->at("anchor"), image->at("offset"), image->at("size")} : json();
+  };
+  const json levels = placeOf(shippedBoards().front().scene, "Levels");
+  const json header = placeOf(shippedBoards().front().scene, "Header");
+  EXPECT_EQ(levels[0], json::array({0.0, 0.0}));
+  for (const ShippedBoard& b : shippedBoards()) {
+    EXPECT_EQ(placeOf(b.scene, "Levels"), levels) << b.file;
+    EXPECT_EQ(placeOf(b.scene, "Header"), header) << b.file;
+    const BoardSpec& s = boardSpec(b.id);
+    const double sx0 = std::min(s.xFirst, s.xSecond), sx1 = std::max(s.xFirst, s.xSecond);
+    const double sy0 = std::min(s.yFirst, s.ySecond), sy1 = std::max(s.yFirst, s.ySecond);
+    int inRange = 0;
+    for (const json& run : component(object(b.scene, "Map"), "ShapeRenderer")->at("triangles"))
+      for (const json& pt : run) {
+        const double x = pt[0], y = pt[1];
+        if (x > sx0 && x < sx1 && y > sy0 && y < sy1) ++inRange;
+      }
+    EXPECT_EQ(inRange, 0) << b.file << ": the map's land lies in the scatter range";
   }
 }
 

@@ -116,7 +116,9 @@ TEST_P(PlayFeedback, HeldPieceNameShowsAboveTheFingerThenOverItsHomeWhenItSnaps)
   start("MCITY 1");
   GameObject& label = obj("Piece label");
   EXPECT_FALSE(label.activeSelf());
-  hold(2, {0, 0});
+  // In the open sea at the middle of the screen, wherever the board's camera looks.
+  const Vec2 middle = rt_->screenToWorld({640, 360}).xy();
+  hold(2, middle);
   ASSERT_TRUE(label.activeSelf());
   auto* back = label.getComponent<UiElement>();
   const auto* name = obj("Pieces/Piece 2").getComponent<PieceName>();
@@ -135,7 +137,7 @@ TEST_P(PlayFeedback, HeldPieceNameShowsAboveTheFingerThenOverItsHomeWhenItSnaps)
   EXPECT_LE(r.max.x, 1280);
   EXPECT_LE(r.max.y, 720);
   // Dropped back in the open: under the corner's Levels button it could not be taken up again.
-  holdAtScreen(rt_->worldToScreen({0, 0, 0}));
+  holdAtScreen({640, 360});
   release();
   EXPECT_FALSE(label.activeSelf());
 

@@ -15,6 +15,7 @@
 
 #include "board_layout.h"
 #include "colouring.h"
+#include "controls_corner.h"
 #include "country_config.h"
 #include "country_map.h"
 #include "coverage.h"
@@ -264,19 +265,26 @@ TEST(BoardsToolShapes, TrianglesCoverAPolygonWithAHoleAndTheColliderFitsAFinger)
   EXPECT_TRUE(GEOSContains_r(geos(), hit.get(), disc.get()));
 }
 
-TEST(BoardsToolLayout, TheMapKeepsClearOfTheScatterRangeAndEverythingIsInView) {
+TEST(BoardsToolLayout, TheMapKeepsClearOfTheScatterRangeAndTheControlsAndEverythingIsInView) {
   struct Case {
     const char* what;
     pa::boards::BoardSpec scatter;
     bool standardView;
   };
+  // The view moves to hold a range rather than growing; only a range larger than the standard
+  // view makes it higher.
   const Box wide{0, 0, 2000, 1000};  // a map twice as wide as high, in metres
-  for (const Case& c :
-       {Case{"common first-board range", {4, 3, 5.5f, 1.5f, -2}, true},
-        Case{"far to the right", {7, 6.67f, 12, 3, -3.51f}, false},
-        Case{"above the view", {46, -6, 5.3f, 6.8f, 6.8f}, false},
-        Case{"a line through the middle", {52, -0.25f, -0.25f, 3.5f, -3.5f}, true}}) {
+  for (const Case& c : {Case{"common first-board range", {4, 3, 5.5f, 1.5f, -2}, true},
+                        Case{"far to the right", {7, 6.67f, 12, 3, -3.51f}, true},
+                        Case{"above the view", {46, -6, 5.3f, 6.8f, 6.8f}, true},
+                        Case{"a line through the middle", {52, -0.25f, -0.25f, 3.5f, -3.5f}, true},
+                        Case{"a stack on one point", {20, 4.5f, 4.5f, -1, -1}, true},
+                        Case{"higher than the standard view", {20, 0, 2, -6, 6}, false}}) {
     const BoardLayout l = layOutBoard(c.scatter, wide);
+    const Box corner = controlsCornerInView(l.view);
+    EXPECT_FALSE(corner.intersects(l.scatter.expanded(kScatterMargin))) << c.what;
+    EXPECT_FALSE(corner.intersects(l.area)) << c.what;
+    EXPECT_TRUE(l.view.contains(corner)) << c.what;
     EXPECT_EQ(l.orthographicSize == kDefaultOrthographicSize, c.standardView) << c.what;
     EXPECT_TRUE(l.view.contains(l.scatter.expanded(kScatterMargin))) << c.what;
     EXPECT_TRUE(l.view.contains(l.area)) << c.what;

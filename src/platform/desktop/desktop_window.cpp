@@ -2,9 +2,12 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/ui/input.h"
+#include "platform/ui/view_keys.h"
 
 namespace pa {
 namespace {
@@ -57,6 +60,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& o, std::
   glfwSetCursorPosCallback(w, onCursor);
   glfwSetWindowRefreshCallback(w, onRefresh);
   glfwSetKeyCallback(w, onKey);
+  glfwSetScrollCallback(w, onScroll);
   window->refit();
   return window;
 }
@@ -75,9 +79,17 @@ void DesktopWindow::refit() {
 }
 
 void DesktopWindow::pollEvents() {
+  const Vec2 before = view_.areaSize;
   refit();
   glfwPollEvents();
   refit();
+  // The pointer's position is kept from the bottom left: after a resize the same place in the
+  // window is another point, so a held piece would jump away from the cursor.
+  if (input_ && (view_.areaSize.x != before.x || view_.areaSize.y != before.y)) {
+    double x = 0, y = 0;
+    glfwGetCursorPos(window_, &x, &y);
+    input_->pointerMove(view_.pointerToScreen({static_cast<float>(x), static_cast<float>(y)}));
+  }
 }
 
 bool DesktopWindow::closeRequested() const {
@@ -106,10 +118,16 @@ double DesktopWindow::time() const {
 
 void DesktopWindow::onMouseButton(GLFWwindow* w, int button, int action, int) {
   auto* self = static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w));
-  if (!self->input_ || button != GLFW_MOUSE_BUTTON_LEFT) return;
+  if (!self->input_) return;
   double x = 0, y = 0;
   glfwGetCursorPos(w, &x, &y);
   const Vec2 p = self->view_.pointerToScreen({static_cast<float>(x), static_cast<float>(y)});
+  if (button == GLFW_MOUSE_BUTTON_RIGHT || button == GLFW_MOUSE_BUTTON_MIDDLE) {
+    self->panning_ = action == GLFW_PRESS;
+    self->panFrom_ = p;
+    return;
+  }
+  if (button != GLFW_MOUSE_BUTTON_LEFT) return;
   if (action == GLFW_PRESS) {
     self->input_->pointerDown(p);
   } else if (action == GLFW_RELEASE) {
@@ -124,14 +142,49 @@ void DesktopWindow::onRefresh(GLFWwindow* w) {
 
 void DesktopWindow::onKey(GLFWwindow* w, int key, int, int action, int) {
   auto* self = static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w));
-  if (self->input_ && key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) self->input_->requestBack();
+  if (!self->input_ || action == GLFW_RELEASE) return;
+  if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) self->input_->requestBack();
+  auto viewKey = [key]() -> std::optional<ViewKey> {
+    switch (key) {
+      case GLFW_KEY_EQUAL:  // "+" without shift on most layouts
+      case GLFW_KEY_KP_ADD:
+        return ViewKey::ZoomIn;
+      case GLFW_KEY_MINUS:
+      case GLFW_KEY_KP_SUBTRACT:
+        return ViewKey::ZoomOut;
+      case GLFW_KEY_LEFT:
+        return ViewKey::Left;
+      case GLFW_KEY_RIGHT:
+        return ViewKey::Right;
+      case GLFW_KEY_UP:
+        return ViewKey::Up;
+      case GLFW_KEY_DOWN:
+        return ViewKey::Down;
+      default:
+        return std::nullopt;
+    }
+  }();
+  if (viewKey) askForViewKey(*self->input_, *viewKey, self->view_.areaSize);
+}
+
+void DesktopWindow::onScroll(GLFWwindow* w, double, double y) {
+  auto* self = static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w));
+  if (!self->input_ || !std::isfinite(y) || y == 0) return;
+  double cx = 0, cy = 0;
+  glfwGetCursorPos(w, &cx, &cy);
+  const Vec2 at = self->view_.pointerToScreen({static_cast<float>(cx), static_cast<float>(cy)});
+  self->input_->askZoom(wheelZoomFactor(static_cast<float>(y)), at);
 }
 
 void DesktopWindow::onCursor(GLFWwindow* w, double x, double y) {
   auto* self = static_cast<DesktopWindow*>(glfwGetWindowUserPointer(w));
-  if (self->input_)
-    self->input_->pointerMove(
-        self->view_.pointerToScreen({static_cast<float>(x), static_cast<float>(y)}));
+  if (!self->input_) return;
+  const Vec2 p = self->view_.pointerToScreen({static_cast<float>(x), static_cast<float>(y)});
+  if (self->panning_) {
+    self->input_->askPan(p - self->panFrom_);
+    self->panFrom_ = p;
+  }
+  self->input_->pointerMove(p);
 }
 
 }  // namespace pa

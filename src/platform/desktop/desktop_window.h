@@ -2,7 +2,9 @@
 // primary pointer.
 //
 // The primary pointer is the left mouse button; a touch screen's first finger arrives as that
-// button through the window system's pointer emulation; Escape is the device's "back".
+// button through the window system's pointer emulation; Escape is the device's "back". The
+// wheel asks to zoom about the pointer, a drag with the right or middle button to pan, + and
+// - to zoom about the middle and the arrow keys to pan (see viewKeyAsk).
 // Positions go to the runtime in game-area units with the origin at the bottom left (see
 // view_fit.h), held inside the game area
 // while the mouse is outside it (a drag out of the window stops at its edge). A resize or a
@@ -58,11 +60,14 @@ class DesktopWindow {
   static void onCursor(GLFWwindow* w, double x, double y);
   static void onRefresh(GLFWwindow* w);
   static void onKey(GLFWwindow* w, int key, int scancode, int action, int mods);
+  static void onScroll(GLFWwindow* w, double x, double y);
 
   GLFWwindow* window_;
   Input* input_ = nullptr;
   ViewFit view_{};
   bool refresh_ = false;
+  bool panning_ = false;  // the right or middle button is down
+  Vec2 panFrom_;          // where the pan drag was at the last cursor move, screen pixels
 };
 
 // Whether a display can be reached at all (without opening a window).

@@ -35,6 +35,7 @@ class Physics2D {
   // The interface in front of the world: true where it takes a press at a world point, which
   // the query then never sees through.
   void setInterfaceCover(std::function<bool(Vec2 world)> covers) { covers_ = std::move(covers); }
+  bool interfaceCovers(Vec2 world) const { return covers_ && covers_(world); }
 
   // The collider that contains `point`, skipping the layers in `skipLayers`; among several,
   // the one whose object came to the top last (created, shown or moved most recently, or its

@@ -206,8 +206,7 @@ void paintFrame(const PaintContext& cx, PaintedFrame& out) {
   out.screenProjection = screenProjection(area);
   if (const Camera* cam = cx.scene.camera) {
     out.background = cam->background;
-    out.worldProjection =
-        cameraProjection(cam->object().position().xy(), cam->viewHeight(area), area);
+    out.worldProjection = cameraProjection(cam->centre(), cam->viewHeight(area), area);
   } else {
     out.background = {0, 0, 0, 1};
     out.worldProjection = out.screenProjection;  // world units are screen pixels then

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/ui/input.h"
+#include "platform/ui/view_keys.h"
 
 namespace pa {
 namespace {
@@ -23,9 +24,25 @@ EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* e, void* self) {
 EM_BOOL contextEvent(int type, const void*, void* self) {
   return static_cast<WebCanvas*>(self)->onContext(type);
 }
+EM_BOOL wheelEvent(int, const EmscriptenWheelEvent* e, void* self) {
+  return static_cast<WebCanvas*>(self)->onWheel(e);
+}
 EM_BOOL keyEvent(int, const EmscriptenKeyboardEvent* e, void* self) {
-  if (std::string_view(e->key) != "Escape") return EM_FALSE;
-  static_cast<WebCanvas*>(self)->requestBack();
+  auto* canvas = static_cast<WebCanvas*>(self);
+  const std::string_view key = e->key;
+  if (key == "Escape") {
+    canvas->requestBack();
+    return EM_TRUE;
+  }
+  std::optional<ViewKey> view;
+  if (key == "+" || key == "=") view = ViewKey::ZoomIn;
+  if (key == "-") view = ViewKey::ZoomOut;
+  if (key == "ArrowLeft") view = ViewKey::Left;
+  if (key == "ArrowRight") view = ViewKey::Right;
+  if (key == "ArrowUp") view = ViewKey::Up;
+  if (key == "ArrowDown") view = ViewKey::Down;
+  if (!view) return EM_FALSE;
+  canvas->askForKey(*view);
   return EM_TRUE;
 }
 
@@ -101,6 +118,7 @@ std::unique_ptr<WebCanvas> WebCanvas::open(double maxPixelRatio, std::string& wh
   emscripten_set_mousedown_callback(kCanvas, self, EM_TRUE, mouseEvent);
   emscripten_set_mousemove_callback(kCanvas, self, EM_TRUE, mouseEvent);
   emscripten_set_mouseup_callback(kCanvas, self, EM_TRUE, mouseEvent);
+  emscripten_set_wheel_callback(kCanvas, self, EM_TRUE, wheelEvent);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, keyEvent);
   pa_history_arm();
   emscripten_set_webglcontextlost_callback(kCanvas, self, EM_TRUE, contextEvent);
@@ -124,12 +142,35 @@ void WebCanvas::refit() {
   // One unit is one CSS pixel: the scenes' canvas scalers fit the interface to the page, and
   // the camera fits the board (see view_fit.h).
   unitsPerCss_ = 1;
+  const Vec2 before = view_.areaSize;
   view_ = fitView({static_cast<float>(size.cssWidth), static_cast<float>(size.cssHeight)},
                   {static_cast<float>(size.width), static_cast<float>(size.height)});
+  // The pointer is kept from the bottom left: a page that turned or was resized puts the same
+  // place on it at another point, so the held pointer is mapped again from where it was last
+  // seen on the page (a held piece stays under the finger until the finger moves).
+  if (input_ && (finger_ || mouseDown_) &&
+      (view_.areaSize.x != before.x || view_.areaSize.y != before.y))
+    input_->pointerMove(toScreen(lastCssX_, lastCssY_));
 }
 
 void WebCanvas::requestBack() {
   if (input_) input_->requestBack();
+}
+
+void WebCanvas::askForKey(ViewKey key) {
+  if (input_) askForViewKey(*input_, key, view_.areaSize);
+}
+
+bool WebCanvas::onWheel(const void* event) {
+  const auto* e = static_cast<const EmscriptenWheelEvent*>(event);
+  if (!input_ || !std::isfinite(e->deltaY) || e->deltaY == 0) return true;
+  // A notch is about 100 pixels of page scroll (or 3 lines); down zooms out.
+  const double perNotch = e->deltaMode == DOM_DELTA_LINE   ? 3
+                          : e->deltaMode == DOM_DELTA_PAGE ? 0.1
+                                                           : 100;
+  input_->askZoom(wheelZoomFactor(static_cast<float>(-e->deltaY / perNotch)),
+                  toScreen(e->mouse.targetX, e->mouse.targetY));
+  return true;  // the page never scrolls or zooms
 }
 
 void WebCanvas::pollHistory() {
@@ -154,11 +195,20 @@ bool WebCanvas::onTouch(int type, const void* event) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
     const Vec2 at = toScreen(t.targetX, t.targetY);
+    // Every finger, for pinching and panning the view.
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+      input_->touchDown(t.identifier, at);
+    else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+      input_->touchMove(t.identifier, at);
+    else
+      input_->touchUp(t.identifier);
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
       if (finger_ || mouseDown_) continue;  // a second finger, or the mouse holds the pointer
       finger_ = t.identifier;
+      lastCssX_ = t.targetX, lastCssY_ = t.targetY;
       input_->pointerDown(at);
     } else if (finger_ && *finger_ == t.identifier) {
+      lastCssX_ = t.targetX, lastCssY_ = t.targetY;
       input_->pointerMove(at);
       if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
         input_->pointerUp();
@@ -173,6 +223,7 @@ bool WebCanvas::onMouse(int type, const void* event) {
   const auto* e = static_cast<const EmscriptenMouseEvent*>(event);
   if (!input_ || finger_) return true;
   const Vec2 at = toScreen(e->targetX, e->targetY);
+  lastCssX_ = e->targetX, lastCssY_ = e->targetY;
   if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) {
     mouseDown_ = true;
     input_->pointerDown(at);

@@ -7,11 +7,12 @@
 // area keeps its proportions, as in the desktop window). The interface is laid out in pixels
 // of the desktop's 1280x720 window, so the page's CSS pixels are scaled until the game area is
 // that large: a phone's 390-pixel-high screen shows the same layout as the desktop, only
-// smaller. The first finger down is the primary pointer until it lifts; further fingers are
-// ignored. Touches never scroll or zoom the page: their default is prevented, and with it the
-// mouse events a browser would make up from them. The mouse drives the same pointer on
-// desktops. Positions are held inside the game area, so a finger that slides off the canvas
-// drags along its edge.
+// smaller. The first finger down is the primary pointer until it lifts; every finger is also
+// reported as a touch (a board pinches and pans its view with two). The wheel and the + - and
+// arrow keys ask to zoom and pan, as on the desktop. Touches never scroll or zoom the page: their
+// default is prevented, and with it the mouse events a browser would make up from them. The mouse
+// drives the same pointer on desktops. Positions are held inside the game area, so a finger that
+// slides off the canvas drags along its edge.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "platform/render/view_fit.h"
+#include "platform/ui/view_keys.h"
 
 namespace pa {
 
@@ -58,6 +60,8 @@ class WebCanvas {
   bool onTouch(int type, const void* event);
   bool onMouse(int type, const void* event);
   bool onContext(int type);
+  bool onWheel(const void* event);
+  void askForKey(ViewKey key);
 
  private:
   WebCanvas(int context, double maxPixelRatio) : context_(context), maxPixelRatio_(maxPixelRatio) {}
@@ -70,7 +74,8 @@ class WebCanvas {
   ViewFit view_{};
   float unitsPerCss_ = 1;
   int pixelWidth_ = 0, pixelHeight_ = 0;
-  std::optional<long> finger_;  // the identifier of the touch that is the pointer
+  std::optional<long> finger_;        // the identifier of the touch that is the pointer
+  long lastCssX_ = 0, lastCssY_ = 0;  // where the pointer was last seen on the page
   bool mouseDown_ = false;
   bool lost_ = false, restored_ = false;
 };

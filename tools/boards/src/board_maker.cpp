@@ -1,6 +1,7 @@
 #include "board_maker.h"
 
 #include "board_checks.h"
+#include "controls_corner.h"
 #include "coverage.h"
 #include "piece_names.h"
 #include "region_check.h"
@@ -9,20 +10,40 @@ namespace boardtool {
 
 namespace {
 constexpr double kLeastShrink = 0.7;
-constexpr double kMaxViewHeight = 11;  // the standard view is 10 high
+constexpr double kMostWidening = 1.1;  // how much the camera may widen for the scattered pieces
 }  // namespace
 
 namespace {
+constexpr int kMaskCells = 48;  // the land mask's cells along each side
+
+LandMask landMask(const CountryMap& map, const Box& metres) {
+  std::vector<Geom> parts;
+  for (const Region& r : map.regions) parts.push_back(clone(r.geom.get()));
+  const Geom land = uniteAll(std::move(parts));
+  const GEOSPreparedGeometry* prepared = GEOSPrepare_r(geos(), land.get());
+  LandMask mask{metres, kMaskCells, kMaskCells, {}};
+  const double cw = metres.width() / kMaskCells, ch = metres.height() / kMaskCells;
+  for (int y = 0; y < kMaskCells; ++y)
+    for (int x = 0; x < kMaskCells; ++x) {
+      const Geom cell = rectangle({metres.minX + x * cw, metres.minY + y * ch,
+                                   metres.minX + (x + 1) * cw, metres.minY + (y + 1) * ch});
+      mask.land.push_back(GEOSPreparedIntersects_r(geos(), prepared, cell.get()) == 1);
+    }
+  GEOSPreparedGeom_destroy_r(geos(), prepared);
+  return mask;
+}
+
 // The board with its map drawn `shrink` times the size that fills its room.
-// Without the room to start every piece whole in a view at most `maxViewHeight` high, it
-// stops early and leaves `tooWide` set.
+// Where the camera would have to widen more than `mostWidening` times to start every piece
+// whole in view, it stops early and leaves `tooWide` set.
 Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
-                  double shrink, double maxViewHeight, bool& tooWide) {
+                  double shrink, const Box& extentPerScale, double mostWidening, bool& tooWide) {
   Board b;
   b.id = id;
   Box metres = envelope(map.regions.at(0).geom.get());
   for (const Region& r : map.regions) metres = metres.unite(envelope(r.geom.get()));
-  b.layout = layOutBoard(pa::boards::boardSpec(id), metres, shrink);
+  b.layout =
+      layOutBoard(pa::boards::boardSpec(id), metres, shrink, extentPerScale, landMask(map, metres));
 
   std::vector<Region> regions;
   for (const Region& r : map.regions) {
@@ -74,7 +95,10 @@ Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards
   // Pieces start anywhere in the scatter range: the camera shows each of them whole there.
   BoardLayout widened = b.layout;
   widenViewToShow(widened, startReach(b.layout.scatter, localBounds(b.shapes)));
-  tooWide = widened.view.height() > maxViewHeight;
+  // A wider view moves the controls' corner with it: it must stay clear of the range.
+  const Box corner = controlsCornerInView(widened.view);
+  tooWide = widened.view.height() > mostWidening * b.layout.view.height() ||
+            (mostWidening < 1e9 && corner.intersects(b.layout.scatter.expanded(kScatterMargin)));
   if (tooWide) return b;
   b.layout = widened;
   if (colliderRadius(b.layout) > kMinColliderRadius)
@@ -100,11 +124,21 @@ Board makeBoard(const CountryMap& map, const CountryConfig& config, pa::boards::
   // camera widens a little; where it would have to widen more than that, the map is drawn
   // smaller (its pieces cut anew), down to kLeastShrink, and past that the camera widens
   // as far as it must.
+  // The first cut tells how far the pieces reach around their positions; the board is then
+  // laid out again knowing it.
   double shrink = 1;
+  Box extentPerScale{};
   for (int attempt = 0;; ++attempt) {
     const bool last = shrink <= kLeastShrink;
     bool tooWide = false;
-    Board b = makeBoardAt(map, config, id, shrink, last ? 1e9 : kMaxViewHeight, tooWide);
+    Board b =
+        makeBoardAt(map, config, id, shrink, extentPerScale, last ? 1e9 : kMostWidening, tooWide);
+    if (attempt == 0) {
+      const Box e = localBounds(b.shapes);
+      const double s = b.layout.scale;
+      extentPerScale = {e.minX / s, e.minY / s, e.maxX / s, e.maxY / s};
+      continue;
+    }
     if (!tooWide) return b;
     const double f = shrinkToFit(b.layout, localBounds(b.shapes));
     shrink = std::max(kLeastShrink, shrink * std::min(0.98, f * (attempt < 2 ? 1.0 : 0.95)));

@@ -2,7 +2,8 @@
 // their scenes under content/, with preview images for review.
 //
 //   boards-tool --data world_map.gpkg [--config countries.json] [--content DIR]
-//               [--previews DIR] [--outlines DIR] [--readme FILE] [--only SCENE]...
+//               [--previews DIR] [--outlines DIR] [--readme FILE] [--baseline FILE] [--only
+//               SCENE]...
 //
 // Every board is checked as it is made; the run exits 1 when any check failed (the scenes of
 // boards that failed are not written) and 2 for a bad command line or unreadable input.
@@ -20,6 +21,7 @@
 #include "compact_json.h"
 #include "outline_picture.h"
 #include "preview.h"
+#include "screen_share.h"
 
 namespace fs = std::filesystem;
 using namespace boardtool;
@@ -32,13 +34,15 @@ struct Options {
   std::string previews = PA_SOURCE_DIR "/build/board-previews";
   std::string outlines = PA_SOURCE_DIR "/content/sprites/outlines";
   std::string readme = PA_SOURCE_DIR "/tools/boards/README.md";
+  std::string baseline = PA_SOURCE_DIR "/tools/boards/land_share_before.tsv";
   std::set<std::string> only;
 };
 
 int usage(const std::string& why) {
-  std::cerr << "boards-tool: " << why
-            << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--content DIR] "
-               "[--previews DIR] [--outlines DIR] [--readme FILE] [--only SCENE]...\n";
+  std::cerr
+      << "boards-tool: " << why
+      << "\nusage: boards-tool --data world_map.gpkg [--config FILE] [--content DIR] "
+         "[--previews DIR] [--outlines DIR] [--readme FILE] [--baseline FILE] [--only SCENE]...\n";
   return 2;
 }
 
@@ -91,6 +95,8 @@ int main(int argc, char** argv) {
       o.readme = v;
     else if (a == "--outlines")
       o.outlines = v;
+    else if (a == "--baseline")
+      o.baseline = v;
     else if (a == "--only")
       o.only.insert(v);
     else
@@ -105,6 +111,7 @@ int main(int argc, char** argv) {
   try {
     const GeoPackage source(o.data);
     const Config config = Config::load(o.config);
+    const ShareTable sharesBefore = readShareTable(o.baseline);
     fs::create_directories(o.previews);
     fs::create_directories(o.outlines);
     for (int c = 0; c < pa::boards::kCountryCount; ++c) {
@@ -130,6 +137,8 @@ int main(int argc, char** argv) {
         const pa::boards::BoardId id{c, board};
         const auto t0 = std::chrono::steady_clock::now();
         Board b = makeBoard(map, cc, id);
+        const ScreenReport screen = screenReport(b, sharesBefore);
+        b.failures.insert(b.failures.end(), screen.failures.begin(), screen.failures.end());
         const double secs =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++made;
@@ -141,6 +150,8 @@ int main(int argc, char** argv) {
             "high, %.1fs%s\n",
             id.index() + 1, scene.c_str(), board + 1, b.pieces.size(), b.sourceRegions, triangles,
             b.layout.view.height(), secs, b.failures.empty() ? "" : "  FAILED");
+        std::printf("      %s\n", screen.line().c_str());
+        for (const auto& note : screen.notes) std::printf("      note: %s\n", note.c_str());
         std::fflush(stdout);
         const std::string stem = fs::path(boardSceneFile(id)).stem().string();
         writePreview((fs::path(o.previews) / (stem + ".png")).string(),

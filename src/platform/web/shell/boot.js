@@ -286,6 +286,8 @@
     locate: (path, index = 0) => JSON.parse(call("pa_hook_locate", "string", [path, index])),
     pieces: () => JSON.parse(call("pa_hook_pieces", "string", [])),
     topPiece: (x, y) => JSON.parse(call("pa_hook_top_piece", "string", [x, y])),
+    load: (scene) => call("pa_hook_load", null, [scene]),
+    pressTakes: (x, y) => call("pa_hook_press_takes", "number", [x, y]) === 1,
   };
 
   // The start: the content index, then the files every scene uses and the first scene's.
