@@ -4,7 +4,8 @@
 // Served from loopback, so the time is the browser's work (compiling, starting, fetching the
 // start scene's files), with no network delay in it.
 //
-// Usage: node bench/web/first_load.mjs [--site build/web/site] [--loads 5]
+// Usage: node bench/web/first_load.mjs [--site build/web/site] [--loads 5] [--json FILE]
+// --json writes the figures to FILE too (bench/run_all reads them).
 // Needs playwright-core in build/web-tests/node_modules (tests/web/run.sh installs it) and
 // chromium on PATH.
 import {execFileSync} from "node:child_process";
@@ -105,6 +106,11 @@ try {
               `(${runs.map((r) => r.ms.toFixed(0)).join(", ")} ms)`);
   console.log(`chromium ${(await browser.version())}, ${web.phone.viewport.width}x${web.phone.viewport.height} at ` +
               `${web.phone.deviceScaleFactor}x, site ${path.relative(root, site) || site}`);
+  const json = option("--json", null);
+  if (json)
+    fs.writeFileSync(json, JSON.stringify({code: sizes, loads, firstFiles: first.files, firstBytes: first.bytes,
+                                           readyMs: runs.map((r) => r.ms), medianReadyMs: median(runs.map((r) => r.ms)),
+                                           chromium: await browser.version()}));
 } finally {
   await browser.close();
   await server.stop();

@@ -7,7 +7,8 @@
 // With --tasks, the last run's trace is read too: the page's main-thread tasks of 20 ms and more,
 // at their real (unthrottled) lengths, with the largest events inside each.
 //
-// Usage: bench/web/lighthouse.sh [--site DIR] [--runs N] [--tasks]   (it installs lighthouse first)
+// Usage: bench/web/lighthouse.sh [--site DIR] [--runs N] [--tasks] [--json FILE]   (it installs
+// lighthouse first). --json writes the medians and the machine's benchmarkIndex to FILE too.
 import {execFileSync} from "node:child_process";
 import fs from "node:fs";
 import {createRequire} from "node:module";
@@ -107,6 +108,14 @@ const failing = Object.values(last.audits)
   .map((a) => a.id);
 console.log(`  below 0.9 in the last run: ${failing.join(", ") || "none"}`);
 console.log(`  full report: ${path.join(reports, "lighthouse-report.json")}`);
+if (option("--json", null)) {
+  const scores = Object.fromEntries(categories.map((c) => [c, median(lhrs.map((l) => Math.round(l.categories[c].score * 100)))]));
+  const values = Object.fromEntries(Object.keys(figures).map((id) => [id, median(lhrs.map((l) => l.audits[id].numericValue))]));
+  fs.writeFileSync(option("--json", null), JSON.stringify({
+    lighthouse: last.lighthouseVersion, runs, scores, values,
+    benchmarkIndex: median(lhrs.map((l) => l.environment.benchmarkIndex)),
+    chrome: last.environment.hostUserAgent.match(/Chrome\/[\d.]+/)?.[0]}));
+}
 if (args.includes("--tasks") && lastTrace) {
   console.log("  the last run's main-thread tasks of 20 ms and more (real lengths):");
   for (const line of longTasks(lastTrace)) console.log(line);

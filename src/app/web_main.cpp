@@ -1,9 +1,9 @@
 // puzzle-atlas in a browser: the same game on the page's canvas. The page (platform/web/
 // shell/) has fetched the start scene's files before this runs; later scenes' files are
 // fetched as they are loaded. Sound opens at the first tap. Frames follow the browser's
-// animation frames; one whose picture is the one on the canvas draws nothing, so that an idle
-// screen leaves the phone quiet. A hidden page runs no frames and plays no sound until it is
-// shown again.
+// animation frames while the game needs them, and the page sleeps while nothing can change
+// (platform/runtime/frame_need.h); a frame whose picture is the one on the canvas draws
+// nothing. A hidden page runs no frames and plays no sound until it is shown again.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -16,11 +16,13 @@
 #include "app/web_test_hook.h"
 #include "platform/gl/frame_step.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/runtime/frame_need.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/registry.h"
 #include "platform/web/browser_services.h"
 #include "platform/web/browser_settings_store.h"
 #include "platform/web/browser_speech.h"
+#include "platform/web/frame_scheduler.h"
 #include "platform/web/gesture_audio.h"
 #include "platform/web/scene_content_fetcher.h"
 #include "platform/web/web_canvas.h"
@@ -74,6 +76,7 @@ struct WebGame {
   std::unique_ptr<pa::SceneContentFetcher> fetcher;
   std::unique_ptr<pa::GlRenderer> renderer;
   std::unique_ptr<pa::FrameStep> step;
+  std::unique_ptr<pa::FrameScheduler> frames;
   bool shown = false;                     // the first frame of a scene was drawn and the page told
   bool startLoaded = false;               // the start scene was loaded in an earlier frame
   std::string labelledScene;              // the scene the canvas's text alternative names
@@ -94,12 +97,14 @@ bool firstDrawWaits(WebGame& g) {
   return true;
 }
 
-void frame(void* arg) {
-  WebGame& g = *static_cast<WebGame*>(arg);
+// One frame of the game, drawn if its picture changed; says so, and whether anything is in flight
+// on the page's side (the first picture, a cover fading, pictures decoding, the store's answer).
+pa::BackendActivity runFrame(WebGame& g) {
   g.store->noticeWriter();
   pa::Runtime& rt = *g.runtime;
   g.canvas->refit();
   g.canvas->pollHistory();
+  g.step->passSleep(g.frames->sleptSeconds());
   g.step->advance(g.canvas->view().areaSize, emscripten_get_now() / 1000.0);
   if (rt.quitRequested()) {
     // A page cannot close its own tab: it says goodbye and offers to play again, and the
@@ -108,12 +113,14 @@ void frame(void* arg) {
     rt.log().info("quitting is left to the browser: the page stays open");
     rt.loadScene(kGoodbyeScene);
   }
-  if (g.canvas->contextLost()) return;
+  // Nothing is drawn until the context is back, whose event wakes a sleeping page.
+  if (g.canvas->contextLost()) return {.pictureChanged = false, .busy = false};
   if (g.canvas->takeContextRestored()) makeRenderer(g);
   const bool waits = firstDrawWaits(g);
-  if (g.step->draw(*g.renderer, g.canvas->view(), g.canvas->framebufferSize(), waits))
-    g.canvas->noteFrameDrawn();
-  if (waits) return;
+  const bool drawn =
+      g.step->draw(*g.renderer, g.canvas->view(), g.canvas->framebufferSize(), waits);
+  if (drawn) g.canvas->noteFrameDrawn();
+  if (waits) return {.pictureChanged = false, .busy = true};
   if (!g.shown && !rt.activeSceneName().empty()) {
     g.shown = true;
     pa_page_first_frame();
@@ -122,16 +129,21 @@ void frame(void* arg) {
     g.labelledScene = rt.activeSceneName();
     pa_page_scene_shown(g.labelledScene.c_str());
   }
+  return {.pictureChanged = drawn,
+          .busy = g.step->coverShown() || !g.shown || g.renderer->loading() ||
+                  g.store->awaitingAnswer()};
+}
+
+void frame(void* arg) {
+  WebGame& g = *static_cast<WebGame*>(arg);
+  const pa::BackendActivity activity = runFrame(g);
+  g.frames->frameDone(pa::frameNeed(*g.runtime, activity));
 }
 
 EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* arg) {
   WebGame& g = *static_cast<WebGame*>(arg);
-  if (e->hidden) {
-    emscripten_pause_main_loop();
-  } else {
-    g.step->restartClock();  // the time away is no game time
-    emscripten_resume_main_loop();
-  }
+  if (!e->hidden) g.step->restartClock();  // the time away is no game time
+  g.frames->setHidden(e->hidden);
   pa_page_sound_while_hidden(e->hidden);
   return EM_FALSE;
 }
@@ -187,6 +199,7 @@ int main() {
   rt.loadScene(rt.buildList().entries().front().name);
   pa::web::setTestHookTarget(&rt, g.canvas.get());
   emscripten_set_visibilitychange_callback(game, EM_FALSE, visibilityChanged);
-  emscripten_set_main_loop_arg(frame, game, 0, /*simulate_infinite_loop=*/false);
+  g.frames = std::make_unique<pa::FrameScheduler>(frame, game);
+  pa::web::setTestHookFrames(g.frames.get());
   return 0;
 }

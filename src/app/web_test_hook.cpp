@@ -17,6 +17,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui.h"
+#include "platform/web/frame_scheduler.h"
 #include "platform/web/web_canvas.h"
 
 namespace pa::web {
@@ -24,6 +25,7 @@ namespace {
 
 Runtime* gRuntime = nullptr;
 const WebCanvas* gCanvas = nullptr;
+FrameScheduler* gFrames = nullptr;
 std::string gAnswer;  // the last answer, alive until the next call
 
 const char* answer(const nlohmann::json& j) {
@@ -74,12 +76,17 @@ void setTestHookTarget(Runtime* runtime, const WebCanvas* canvas) {
   gCanvas = canvas;
 }
 
+void setTestHookFrames(FrameScheduler* frames) {
+  gFrames = frames;
+}
+
 }  // namespace pa::web
 
 using namespace pa;
 using pa::web::answer;
 using pa::web::findNth;
 using pa::web::gCanvas;
+using pa::web::gFrames;
 using pa::web::gRuntime;
 using pa::web::pagePoint;
 using pa::web::screenPoint;
@@ -98,9 +105,21 @@ EMSCRIPTEN_KEEPALIVE double pa_hook_drawn() {
   return gCanvas ? static_cast<double>(gCanvas->framesDrawn()) : 0.0;
 }
 
-// Loads a scene by name, as a button would (the tests' way to a board deep in the chain).
+// The browser's animation callbacks taken so far: none while the page sleeps.
+EMSCRIPTEN_KEEPALIVE double pa_hook_callbacks() {
+  return gFrames ? static_cast<double>(gFrames->callbacks()) : 0.0;
+}
+
+// Runs at least the next `count` frames, whether or not the game waits for anything.
+EMSCRIPTEN_KEEPALIVE void pa_hook_run_frames(int count) {
+  if (gFrames) gFrames->holdAwake(count);
+}
+
+// Loads a scene by name, as a button would (the tests' way to a board deep in the chain); a
+// sleeping page wakes for it.
 EMSCRIPTEN_KEEPALIVE void pa_hook_load(const char* scene) {
   if (gRuntime) gRuntime->loadScene(scene);
+  if (gFrames) gFrames->wake();
 }
 
 // One `query ...` line of the driver's script language; its JSON answer, or {"error": ...}.

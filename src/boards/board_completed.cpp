@@ -18,9 +18,9 @@ void BoardCompleted::onStart() {
 }
 
 // A routine is resumed after the frame's components have run, so a snap in this frame is seen
-// in this frame.
+// in this frame. It only watches: a snap comes in a frame that something else asked for.
 Routine BoardCompleted::watch(BoardId board) {
-  while (remainingPieces(runtime(), board) != 0) co_await nextFrame();
+  while (remainingPieces(runtime(), board) != 0) co_await nextFrameWatching();
   invoke(onComplete, context());
 }
 

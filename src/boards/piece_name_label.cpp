@@ -68,6 +68,8 @@ void PieceNameLabel::onFrame() {
       show(pieceName(*named), rt.worldToScreen(named->position()), true);
     return;
   }
+  // Done with it: the clock is no longer looked at, so an idle board needs no frames.
+  namedPiece_ = {};
   if (GameObject* o = rt.world().resolve(label)) o->setActive(false);
 }
 

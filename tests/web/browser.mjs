@@ -196,9 +196,11 @@ export function pieces(page) {
   return page.evaluate(() => window.puzzleAtlas.pieces());
 }
 
-// Lets the game run `count` frames, so that it sees one touch event before the next.
+// Lets the game run `count` frames, so that it sees one touch event before the next. A page
+// whose game waits for nothing runs no frames of its own: these are asked for.
 export async function frames(page, count = 2) {
   const ran = await page.evaluate(async ([n, guard]) => {
+    window.puzzleAtlas.runFrames(n);
     const start = window.puzzleAtlas.frame();
     const until = performance.now() + guard;
     while (window.puzzleAtlas.frame() < start + n && performance.now() < until)

@@ -1,5 +1,5 @@
 // The site tool: which files a scene needs (what it names, transitively), the browser's clips
-// in place of the desktop's, the compressed copies of text and code, and the faults that must
+// in place of the desktop's, the page's hints for everything the first screen needs, the compressed copies of text and code, and the faults that must
 // stop a build with the file named.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
@@ -31,7 +31,7 @@ function fixture(changes = {}) {
     "content/README.md": "notes",
     "game/puzzle-atlas.js": "js",
     "game/puzzle-atlas.wasm": "wasm",
-    "shell/index.html": "<html>",
+    "shell/index.html": "<html><head><title>page</title></head></html>",
     "shell/boot.js": "boot",
     "shell/manifest.webmanifest": "{}",
     "shell/sw.js": 'const VERSION = "__VERSION__"; const SHELL = __SHELL_FILES__;',
@@ -67,6 +67,23 @@ test("a scene needs what it names, transitively; clips are served as WebM", () =
   const worker = fs.readFileSync(path.join(root, "site/sw.js"), "utf8");
   assert.match(worker, new RegExp(`"${index.version}"`));
   assert.match(worker, /"puzzle-atlas\.wasm"/);
+});
+
+test("the page hints at the code, the index and every file of the first screen", () => {
+  const root = fixture({"content/sprites/globe.png": "png", "content/scenes/menu.json":
+    JSON.stringify({objects: [{name: "Globe", sprite: "sprites/big globe.png"}]}), "content/sprites/big globe.png": "png"});
+  const run = makeSite(root);
+  assert.equal(run.status, 0, run.stderr);
+  const page = fs.readFileSync(path.join(root, "site/index.html"), "utf8");
+  const hinted = [...page.matchAll(/<link rel="preload" href="([^"]+)" as="(\w+)"/g)].map((m) => `${m[2]} ${m[1]}`);
+  assert.deepEqual(hinted.sort(), ["fetch content-index.json", "fetch content/build_list.json", "fetch content/fonts/Quicksand.ttf",
+    "fetch content/scenes/menu.json", "fetch content/settings/build_settings.json", "fetch content/sprites/big%20globe.png",
+    "fetch puzzle-atlas.wasm", "script puzzle-atlas.js"]);
+  assert.ok(page.indexOf("preload") < page.indexOf("</head>"));
+  const broken = fixture({"shell/index.html": "<html>"});
+  const fault = makeSite(broken);
+  assert.notEqual(fault.status, 0);
+  assert.match(fault.stderr, /index\.html has no <\/head>/);
 });
 
 test("a changed content file gives a new version", () => {

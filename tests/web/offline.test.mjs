@@ -1,7 +1,9 @@
 // Offline play: once the service worker reports every content file kept, the game starts again
 // with the browser offline and its server gone, and a scene it never loaded before still opens.
 // This file serves the site itself, so that it can stop the server halfway. On a connection
-// that asks to save data only the scenes visited are kept, each as it is visited.
+// that asks to save data only the scenes visited are kept, each as it is visited. A first visit
+// downloads each file once: the worker keeps what the page fetched, and what it asks for again
+// the server confirms (304) without sending it.
 import assert from "node:assert/strict";
 import {after, before, describe, test} from "node:test";
 
@@ -15,7 +17,7 @@ describe("the game without a network", () => {
   let server;
 
   before(async () => {
-    server = await startServer(web.siteDir());
+    server = await startServer(web.siteDir(), {log: true});
     browser = await web.launchBrowser();
     context = await web.newPhoneContext(browser);
     page = web.watchPage(await context.newPage());
@@ -33,6 +35,16 @@ describe("the game without a network", () => {
     ]).catch((e) => ({error: String(e.message || e)})), 120000);
     assert.ok(!kept.timedOut, "puzzleAtlas.offlineReady did not resolve within 120 s");
     assert.ok(!kept.error, `offline caching failed: ${kept.error}`);
+    const sent = new Map();
+    for (const a of server.answers)
+      if (a.method === "GET" && a.bytes > 0) sent.set(a.path, (sent.get(a.path) || 0) + 1);
+    const twice = [...sent].filter(([, n]) => n > 1).map(([p, n]) => `${p} (${n} times)`);
+    assert.deepEqual(twice, [], "files whose bytes were sent more than once");
+    assert.ok(sent.size > 100, `${sent.size} files sent: the whole game`);
+    // The worker keeps the content the page fetched without even asking for it again.
+    const asked = new Map();
+    for (const a of server.answers) if (a.path.startsWith("/content/")) asked.set(a.path, (asked.get(a.path) || 0) + 1);
+    assert.deepEqual([...asked].filter(([, n]) => n > 1).map(([p]) => p), [], "content asked for twice");
     // Every file of the content index, and the page and code, lie in the worker's caches.
     const missing = await page.evaluate(async () => {
       const index = await (await fetch("content-index.json")).json();
@@ -114,7 +126,7 @@ describe("storage too small for offline play", {skip: web.firefox && "needs chro
   let browser;
   let server;
   before(async () => {
-    server = await startServer(web.siteDir());
+    server = await startServer(web.siteDir(), {log: true});
     browser = await web.launchBrowser();
   });
   after(async () => {

@@ -1,19 +1,28 @@
-// A quiet phone: the game's frames run every animation frame, but a picture that has not
-// changed is not drawn again, so an idle board leaves the processor alone while drifting clouds
-// and a drag are drawn frame by frame; a hidden page runs no frames and plays no sound until it
-// is shown; and the page tells a screen reader where the player is, and lets itself be zoomed.
+// A quiet phone: the game asks for animation frames only while something can change, so an
+// idle menu and a settled board cost nothing, not even a frame callback, while drifting clouds
+// and a drag are drawn frame by frame; a picture that has not changed is not drawn again; a
+// hidden page runs no frames and plays no sound until it is shown; and the page tells a screen
+// reader where the player is, and lets itself be zoomed.
 import assert from "node:assert/strict";
 import {after, before, describe, test} from "node:test";
 
 import * as web from "./browser.mjs";
 
-// Frames run and pictures drawn over `ms` of the page's time.
+// Animation callbacks taken, frames run and pictures drawn over `ms` of the page's time.
 const countOver = (page, ms) => page.evaluate(async (ms) => {
   const hook = window.puzzleAtlas;
-  const [frames, drawn] = [hook.frame(), hook.drawn()];
+  const [callbacks, frames, drawn] = [hook.callbacks(), hook.frame(), hook.drawn()];
   await new Promise((resolve) => setTimeout(resolve, ms));
-  return {frames: hook.frame() - frames, drawn: hook.drawn() - drawn};
+  return {callbacks: hook.callbacks() - callbacks, frames: hook.frame() - frames, drawn: hook.drawn() - drawn};
 }, ms);
+
+// Waits until the game has taken no animation callback over 30 of the browser's own frames.
+const waitForSleep = (page, what) => web.waitInPage(page, `${what} to settle and the page to sleep`, () => {
+  const taken = window.puzzleAtlas.callbacks();
+  window.sleepSeen = window.sleepSeen === undefined || window.sleepTaken !== taken ? 0 : window.sleepSeen + 1;
+  window.sleepTaken = taken;
+  return window.sleepSeen >= 30;
+});
 
 // Pictures drawn while the game runs its next `count` frames, however long a slow machine takes.
 const drawnOverFrames = async (page, count) => {
@@ -43,6 +52,16 @@ describe("a quiet phone", () => {
   });
   after(() => browser?.close());
 
+  test("an idle menu asks for no animation frame; a touch wakes it", async () => {
+    await waitForSleep(page, "the menu");
+    const idle = await countOver(page, 2000);
+    assert.equal(idle.callbacks, 0, `${idle.callbacks} animation callbacks over two idle seconds`);
+    const before = await page.evaluate(() => window.puzzleAtlas.callbacks());
+    await page.touchscreen.tap(8, 382);  // beside every button
+    await web.waitInPage(page, "a frame for the touch", (n) => window.puzzleAtlas.callbacks() > n, before);
+    assert.equal(await web.scene(page), "Menu");
+  });
+
   test("the page has a language, a description and zoom; the canvas names the scene", async () => {
     const head = await page.evaluate(() => ({
       lang: document.documentElement.lang,
@@ -68,20 +87,16 @@ describe("a quiet phone", () => {
     assert.ok(drawn >= frames - 1, `${drawn} of ${frames} frames drawn`);
   });
 
-  test("an idle board draws nothing once it has settled; a drag is drawn", async () => {
+  test("a settled board asks for no animation frame; a drag is drawn", async () => {
     await web.tap(page, "Levels View/Content/Levels/Level 1");
     await web.waitForScene(page, "Mexico");
     // A new player's first board shows its tutorial's hand until a piece is touched: a tap on
     // one ends it (and shows the piece's name for a while).
     const first = (await web.pieces(page)).find((p) => !p.placed);
     await page.touchscreen.tap(first.x, first.y);
-    await web.waitInPage(page, "the board to settle: 30 frames without a picture drawn", () => {
-      const hook = window.puzzleAtlas;
-      if (window.settledDrawn !== hook.drawn()) [window.settledDrawn, window.settledFrame] = [hook.drawn(), hook.frame()];
-      return hook.frame() - window.settledFrame >= 30;
-    });
-    const idle = await drawnOverFrames(page, 10);
-    assert.equal(idle.drawn, 0, `no picture drawn over ${idle.frames} idle frames`);
+    await waitForSleep(page, "the board");
+    const idle = await countOver(page, 2000);
+    assert.deepEqual(idle, {callbacks: 0, frames: 0, drawn: 0}, "nothing over two idle seconds");
 
     const piece = (await web.pieces(page)).find((p) => !p.placed);
     const before = await page.evaluate(() => window.puzzleAtlas.drawn());

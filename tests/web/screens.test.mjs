@@ -70,6 +70,24 @@ describe("screens that fit the phone", () => {
     assert.deepEqual(page.problems, [], "the page reported no errors");
   });
 
+  test("a screen of 4K or more gets no more than a 4K screen's worth of canvas pixels", async () => {
+    // At the phone's three device pixels per CSS pixel this page would ask for 75 million.
+    const drawn = await page.evaluate(() => window.puzzleAtlas.drawn());
+    await page.setViewportSize({width: 3840, height: 2160});
+    const size = await web.waitInPage(page, "the canvas to follow the page", () => {
+      const c = document.getElementById("canvas");
+      return c.getBoundingClientRect().width === 3840 && c.width !== c.clientWidth * 3 && c.width > 844 * 3 ?
+        {width: c.width, height: c.height} : null;
+    });
+    assert.ok(size.width * size.height <= 3840 * 2160, `${size.width}x${size.height} canvas pixels`);
+    assert.deepEqual(size, {width: 3840, height: 2160}, "as dense as the cap allows");
+    await web.frames(page, 3);
+    assert.deepEqual((await web.query(page, "query ui 44")).screen, [3840, 2160], "the game fills the page");
+    assert.ok((await page.evaluate(() => window.puzzleAtlas.drawn())) > drawn, "and draws it");
+    await page.setViewportSize({width: 844, height: 390});
+    await web.frames(page, 3);
+  });
+
   test("Quit shows a goodbye screen whose Play again goes back to the menu", async () => {
     await page.evaluate(() => window.history.length);  // the page stays where it is
     await web.openGame(page, {reload: true});

@@ -1,6 +1,7 @@
 // The site server (tools/web/serve.mjs): it never hands out a file outside its root, names the
 // types browsers insist on, answers byte ranges as video elements ask for them, and sends the
-// compressed copy of a file that a browser's Accept-Encoding takes.
+// compressed copy of a file that a browser's Accept-Encoding takes, with validators that let a
+// browser's copy be confirmed (304) instead of sent again.
 // Runs with node's test runner alone: node --test tests/web/serve.test.mjs
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -180,6 +181,36 @@ describe("compressed copies", () => {
     assert.equal(page.status, 200);
     assert.equal(page.headers["content-encoding"], undefined);
     assert.match(page.body.toString(), /<title>page<\/title>/);
+  });
+});
+
+describe("validators", () => {
+  test("a copy the browser holds is confirmed without its body, by ETag or by date", async () => {
+    const first = await request("/game.wasm", {headers: {"accept-encoding": "br"}});
+    assert.equal(first.status, 200);
+    assert.match(first.headers.etag, /^"[0-9a-f]+-[0-9a-f]+-br"$/);
+    assert.ok(Date.parse(first.headers["last-modified"]) > 0);
+    const again = await request("/game.wasm", {headers: {"accept-encoding": "br", "if-none-match": first.headers.etag}});
+    assert.equal(again.status, 304);
+    assert.equal(again.body.length, 0);
+    assert.equal(again.headers.etag, first.headers.etag);
+    const byDate = await request("/game.wasm", {headers: {"if-modified-since": first.headers["last-modified"]}});
+    assert.equal(byDate.status, 304);
+  });
+
+  test("another encoding, a stale tag or an older date gets the whole file", async () => {
+    const br = await request("/game.wasm", {headers: {"accept-encoding": "br"}});
+    const plain = await request("/game.wasm", {headers: {"if-none-match": br.headers.etag}});
+    assert.equal(plain.status, 200, "the plain file is another representation");
+    assert.deepEqual(plain.body, wasm);
+    assert.notEqual(plain.headers.etag, br.headers.etag);
+    const stale = await request("/index.html", {headers: {"if-none-match": '"0-0", W/"1-1"'}});
+    assert.equal(stale.status, 200);
+    // A tag given wins over a date: the date alone would have said current.
+    const both = await request("/index.html", {headers: {"if-none-match": '"0-0"', "if-modified-since": new Date().toUTCString()}});
+    assert.equal(both.status, 200);
+    const older = await request("/index.html", {headers: {"if-modified-since": new Date(0).toUTCString()}});
+    assert.equal(older.status, 200);
   });
 });
 

@@ -5,10 +5,22 @@ import {fileURLToPath} from "node:url";
 
 const serverScript = fileURLToPath(new URL("../../tools/web/serve.mjs", import.meta.url));
 
-// Resolves to {url, port, stop()} once the server prints its address.
-export function startServer(root) {
-  const child = spawn(process.execPath, [serverScript, "--root", root, "--port", "0"],
+// Resolves to {url, port, stop(), answers} once the server prints its address. With `log`, the
+// server's answers are gathered in `answers` as they are sent: {method, path, status, bytes}.
+export function startServer(root, {log = false} = {}) {
+  const child = spawn(process.execPath, [serverScript, "--root", root, "--port", "0", ...(log ? ["--log"] : [])],
                       {stdio: ["ignore", "pipe", "inherit"]});
+  const answers = [];
+  let lines = "";
+  child.stdout.on("data", (d) => {
+    lines += d;
+    let end;
+    while ((end = lines.indexOf("\n")) >= 0) {
+      const m = /^answered (\S+) (\S+) (\d+) (\d+)$/.exec(lines.slice(0, end));
+      if (m) answers.push({method: m[1], path: m[2], status: Number(m[3]), bytes: Number(m[4])});
+      lines = lines.slice(end + 1);
+    }
+  });
   const stopped = new Promise((resolve) => child.on("exit", resolve));
   const stop = () => {
     if (child.exitCode === null && child.signalCode === null) child.kill("SIGTERM");
@@ -25,7 +37,7 @@ export function startServer(root) {
       const m = /^serving .* at (http:\/\/127\.0\.0\.1:(\d+)\/)$/m.exec(out);
       if (!m) return;
       clearTimeout(timer);
-      resolve({url: m[1], port: Number(m[2]), stop});
+      resolve({url: m[1], port: Number(m[2]), stop, answers});
     });
     child.on("exit", (code) => {
       clearTimeout(timer);

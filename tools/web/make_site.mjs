@@ -110,6 +110,21 @@ for (const f of ["puzzle-atlas.js", "puzzle-atlas.wasm"]) {
   copy(path.join(o.game, f), path.join(o.out, f));
 }
 for (const f of ["index.html", "boot.js", "manifest.webmanifest"]) copy(path.join(o.shell, f), path.join(o.out, f));
+// The page names everything its first screen needs, so that the browser asks for all of it at
+// once with the page: the game's code, the content index and the start's files come in the
+// second round trip instead of each waiting for the one before. Fetches match the hints (CORS
+// mode, same-origin credentials), so each file is downloaded once.
+const servedAs = (f) => "content/" + f.replace(/\.ogv$/, ".webm");
+const firstFiles = [...new Set([...always, ...scenes[start]])].map(servedAs);
+const hints = [
+  `<link rel="preload" href="puzzle-atlas.js" as="script">`,
+  `<link rel="preload" href="puzzle-atlas.wasm" as="fetch" type="application/wasm" crossorigin>`,
+  `<link rel="preload" href="content-index.json" as="fetch" crossorigin>`,
+  ...firstFiles.map((f) => `<link rel="preload" href="${encodeURI(f)}" as="fetch" crossorigin>`),
+];
+const page = fs.readFileSync(path.join(o.out, "index.html"), "utf8");
+if (!page.includes("</head>")) fail(`make_site: ${path.join(o.shell, "index.html")} has no </head> for the start's hints`);
+fs.writeFileSync(path.join(o.out, "index.html"), page.replace("</head>", hints.join("\n") + "\n</head>"));
 const icons = walk(o.icons).filter((f) => f.endsWith(".png"));
 if (icons.length === 0) fail(`make_site: ${o.icons} has no PNG icons`);
 for (const f of icons) copy(path.join(o.icons, f), path.join(o.out, "icons", f));
@@ -158,8 +173,6 @@ const compressedSize = (files) => files.reduce((n, f) => {
 }, 0);
 
 const size = (files) => files.reduce((n, f) => n + fs.statSync(path.join(o.out, f)).size, 0);
-const servedAs = (f) => "content/" + f.replace(/\.ogv$/, ".webm");
-const firstFiles = [...new Set([...always, ...scenes[start]])].map(servedAs);
 const mb = (n) => (n / 1048576).toFixed(2) + " MiB";
 console.log(`make_site: ${o.out}: version ${version}, ${served.length} content files (${mb(size(served.map((f) => "content/" + f)))}), ` +
             `${Object.keys(scenes).length} scenes; the first screen needs ${firstFiles.length} content files (${mb(size(firstFiles))}) ` +

@@ -1,23 +1,27 @@
 // Serves the web build's static site (build/web/site) for playing and for the browser tests.
 // Only node's own modules: GET and HEAD of files inside the root, with their MIME types, byte
 // ranges for media (browsers fetch video that way) and "Cache-Control: no-cache", so that the
-// game's service worker alone decides what is kept.
+// game's service worker alone decides what is kept. Every file carries validators (an ETag and
+// its Last-Modified), and a request whose copy is still current (If-None-Match, or else
+// If-Modified-Since) is answered 304 without the body: a browser that asks again for what it
+// holds downloads it once.
 //
 // A file with a compressed copy beside it (FILE.br, FILE.gz, which the site tool writes) is
 // sent as that copy to a browser whose Accept-Encoding takes it, brotli first, with its
 // Content-Encoding and "Vary: Accept-Encoding". A request for a byte range gets the file as it
 // is: ranges count the bytes of the file itself.
 //
-// Usage: node tools/web/serve.mjs --root DIR [--host 127.0.0.1] [--port 8080]
+// Usage: node tools/web/serve.mjs --root DIR [--host 127.0.0.1] [--port 8080] [--log]
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
 
-const usage = `usage: node tools/web/serve.mjs --root DIR [--host ADDR] [--port N]
+const usage = `usage: node tools/web/serve.mjs --root DIR [--host ADDR] [--port N] [--log]
 
 Serves the files under DIR. It binds 127.0.0.1 (this machine only) unless --host names another
 address: --host 0.0.0.0, or this machine's address in the local network, lets a phone in the
-same network open the game at http://ADDR:PORT/. --port 0 picks a free port (default 8080).`;
+same network open the game at http://ADDR:PORT/. --port 0 picks a free port (default 8080).
+--log prints a line for every answer: "answered GET /PATH STATUS BYTES" (the body's bytes).`;
 
 const mimeTypes = {
   ".html": "text/html; charset=utf-8",
@@ -46,6 +50,10 @@ function options(argv) {
     if (arg === "--help" || arg === "-h") {
       console.log(usage);
       process.exit(0);
+    }
+    if (arg === "--log") {
+      o.log = true;
+      continue;
     }
     const value = argv[++i];
     if (value === undefined) fail(`serve: ${arg} needs a value\n${usage}`);
@@ -88,7 +96,7 @@ function resolveFile(root, urlPath) {
   if (!stat?.isFile()) return null;
   const real = fs.realpathSync(file);
   if (real !== root && !real.startsWith(root + path.sep)) return null;
-  return {file: real, size: stat.size};
+  return {file: real, size: stat.size, mtimeMs: stat.mtimeMs};
 }
 
 // A single "bytes=" range of a file of `size` bytes: {start, end} (inclusive), "unsatisfiable",
@@ -135,12 +143,29 @@ function compressedCopy(root, found, header) {
     if (!stat?.isFile()) continue;
     const real = fs.realpathSync(found.file + suffix);
     if (!real.startsWith(root + path.sep)) continue;
-    return {file: real, size: stat.size, encoding};
+    return {file: real, size: stat.size, mtimeMs: stat.mtimeMs, encoding};
   }
   return null;
 }
 
 const hasCompressedCopy = (file) => encodings.some(([, suffix]) => fs.existsSync(file + suffix));
+
+// A file's validator: its size and modification time, and the encoding of the copy sent (each
+// copy is a representation of its own).
+const etagOf = (found, encoding) =>
+  `"${found.size.toString(16)}-${Math.floor(found.mtimeMs).toString(16)}${encoding ? "-" + encoding : ""}"`;
+
+// Whether the browser's copy is current: If-None-Match when it is given, else If-Modified-Since.
+function stillCurrent(req, etag, mtimeMs) {
+  const match = req.headers["if-none-match"];
+  if (match !== undefined)
+    return match.split(",").some((tag) => {
+      const t = tag.trim().replace(/^W\//, "");
+      return t === "*" || t === etag;
+    });
+  const since = Date.parse(req.headers["if-modified-since"] || "");
+  return Number.isFinite(since) && Math.floor(mtimeMs / 1000) * 1000 <= since;
+}
 
 function notFound(res) {
   res.writeHead(404, {"Content-Type": "text/plain; charset=utf-8", "Cache-Control": "no-cache"});
@@ -169,6 +194,15 @@ function handle(root, req, res) {
       headers["Content-Encoding"] = copy.encoding;
     }
   }
+  const original = found.encoding ? resolveFile(root, urlPath) : found;
+  headers.ETag = etagOf(original, found.encoding);
+  headers["Last-Modified"] = new Date(original.mtimeMs).toUTCString();
+  if (stillCurrent(req, headers.ETag, original.mtimeMs)) {
+    delete headers["Content-Type"];
+    res.writeHead(304, headers);
+    res.end();
+    return;
+  }
   let status = 200;
   let range = {start: 0, end: found.size - 1};
   if (req.headers.range) {
@@ -185,6 +219,7 @@ function handle(root, req, res) {
     }
   }
   headers["Content-Length"] = String(Math.max(0, range.end - range.start + 1));
+  res.bodyBytes = req.method === "HEAD" ? 0 : Number(headers["Content-Length"]);  // for --log
   res.writeHead(status, headers);
   if (req.method === "HEAD" || found.size === 0) {
     res.end();
@@ -196,7 +231,13 @@ function handle(root, req, res) {
 }
 
 const o = options(process.argv.slice(2));
-const server = http.createServer((req, res) => handle(o.realRoot, req, res));
+const server = http.createServer((req, res) => {
+  if (o.log)
+    res.on("finish", () => {
+      console.log(`answered ${req.method} ${(req.url || "/").split(/[?#]/)[0]} ${res.statusCode} ${res.bodyBytes || 0}`);
+    });
+  handle(o.realRoot, req, res);
+});
 server.on("error", (e) => fail(`serve: cannot listen on ${o.host}:${o.port} (${e.message})`));
 server.listen(o.port, o.host, () => {
   const {address, port} = server.address();

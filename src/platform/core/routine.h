@@ -1,9 +1,10 @@
 // Resumable routines: C++20 coroutines that the runtime resumes between frames.
 //
 // A component starts a routine with Component::startRoutine(); its first step runs inside that
-// call. The routine then waits with `co_await waitSeconds(s)` (game time) or
-// `co_await nextFrame()`. The scheduler is the routine's only owner: it resumes it, and destroys
-// it when it finishes or when the object of the component that started it is destroyed.
+// call. The routine then waits with `co_await waitSeconds(s)` (game time), `co_await
+// nextFrame()` or `co_await nextFrameWatching()`. The scheduler is the routine's only owner: it
+// resumes it, and destroys it when it finishes or when the object of the component that started it
+// is destroyed.
 #pragma once
 
 #include <exception>
@@ -15,7 +16,7 @@ namespace pa {
 
 // What a suspended routine waits for.
 struct RoutineWait {
-  enum class Kind { None, Seconds, NextFrame };
+  enum class Kind { None, Seconds, NextFrame, Watching };
   Kind kind = Kind::None;
   float seconds = 0;
 };
@@ -75,6 +76,12 @@ inline WaitAwaiter waitSeconds(float seconds) {
 // Suspends the routine until the next frame.
 inline WaitAwaiter nextFrame() {
   return {{RoutineWait::Kind::NextFrame, 0}};
+}
+// The same, for a routine that only watches what the rest of the game does (a counter that
+// pieces count down): it is resumed after every frame that runs, but a backend that sleeps
+// while nothing can change runs no frame for it alone.
+inline WaitAwaiter nextFrameWatching() {
+  return {{RoutineWait::Kind::Watching, 0}};
 }
 
 }  // namespace pa

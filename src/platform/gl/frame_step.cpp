@@ -16,9 +16,17 @@ void FrameStep::advance(Vec2 areaSize, double now, std::optional<float> delta) {
   runtime_.frame(step_);
 }
 
+void FrameStep::passSleep(double seconds) {
+  if (seconds <= 0 || lastTime_ < 0) return;
+  runtime_.passIdleTime(static_cast<float>(seconds));
+  lastTime_ += seconds;
+}
+
 bool FrameStep::draw(GlRenderer& renderer, const ViewFit& view, Vec2 framebufferSize, bool hold) {
   // The cover is in the painted triangles: while the fade runs, every frame is a new picture.
-  renderer.setCover(fade_.step({runtime_.sceneLoadCount(), runtime_.sceneLoadPending()}, step_));
+  const Color cover = fade_.step({runtime_.sceneLoadCount(), runtime_.sceneLoadPending()}, step_);
+  coverShown_ = cover.a > 0;
+  renderer.setCover(cover);
   if (hold) return false;
   return renderer.drawIfChanged(sceneView(runtime_), view, pointer_.pressedButton(),
                                 framebufferSize);

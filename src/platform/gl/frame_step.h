@@ -32,6 +32,12 @@ class FrameStep {
 
   // Time away (a hidden page) is no game time: the next frame is as long as the last one.
   void restartClock() { lastTime_ = -1; }
+  // Time the loop slept before this frame while nothing could change (see
+  // platform/runtime/frame_need.h): it passes as game time at once, so that timers fall due as
+  // they would have, and the frame that follows is an ordinary one. Call before advance().
+  void passSleep(double seconds);
+  // Whether the last frame drawn lay a cover over the scene (the fade between scenes runs).
+  bool coverShown() const { return coverShown_; }
 
  private:
   Runtime& runtime_;
@@ -39,6 +45,7 @@ class FrameStep {
   SceneFade fade_;
   double lastTime_ = -1;
   float step_ = 0;  // the length of the frame just run
+  bool coverShown_ = false;
 };
 
 // The runtime's world as a frame shows it.

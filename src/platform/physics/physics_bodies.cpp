@@ -43,8 +43,10 @@ std::vector<T*> working(const std::vector<T*>& all) {
 std::vector<PhysicsStepper::Entry> PhysicsStepper::step(float dt) {
   const std::vector<Rigidbody2D*> bodies = working(bodies_);
   const std::vector<BoxCollider3D*> colliders = working(colliders_);
+  moved_ = false;
   for (Rigidbody2D* b : bodies) {
     if (b->velocity == Vec2{}) continue;
+    moved_ = true;
     const Vec3 p = b->object().position();
     b->object().setPosition({p.x + b->velocity.x * dt, p.y + b->velocity.y * dt, p.z});
   }

@@ -46,6 +46,8 @@ class PhysicsStepper {
     ObjectRef other;    // the object whose collider entered
   };
   std::vector<Entry> step(float dt);
+  // Whether the last step moved a body: the next one will move it again.
+  bool moved() const { return moved_; }
 
   void add(Rigidbody2D& body) { bodies_.push_back(&body); }
   void remove(Rigidbody2D& body) { std::erase(bodies_, &body); }
@@ -56,6 +58,7 @@ class PhysicsStepper {
   std::vector<Rigidbody2D*> bodies_;                            // in creation order
   std::vector<BoxCollider3D*> colliders_;                       // in creation order
   std::set<std::pair<std::uint64_t, std::uint64_t>> touching_;  // component serials
+  bool moved_ = false;
 };
 
 }  // namespace pa

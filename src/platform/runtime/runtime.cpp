@@ -222,31 +222,44 @@ void Runtime::objectDestroyed(GameObject& object) {
 }
 
 void Runtime::frame(std::optional<float> delta) {
+  const std::uint64_t loadsBefore = sceneLoads_;
   applyPendingLoad(options_.loadScenesInBackground);
   assetReferences_.completePending(*this);
   deltaTime_ = delta.value_or(options_.fixedDeltaTime);
   time_ += deltaTime_;
   ++frameCount_;
+  clockRead_ = false;
   world_.startPending();
-  deliverClicks();
+  const bool clicked = deliverClicks();
   world_.runFrame();
-  routines_.step(time_, frameCount_);
-  deliverTriggers(stepper_.step(deltaTime_));
+  const std::size_t steps = routines_.step(time_, frameCount_);
+  const auto entries = stepper_.step(deltaTime_);
+  deliverTriggers(entries);
+  const bool destroyed = world_.destroyedWaiting();
   world_.collectGarbage();
   audio_.backend().update(time_);
+  const PointerState& p = input_.pointer();
+  const bool touched = p.wentDown || p.wentUp || p.held || input_.backRequested();
   input_.endFrame();
+  clockReadInFrame_ = clockRead_;
+  eventful_ = clicked || steps > 0 || !entries.empty() || destroyed || touched ||
+              stepper_.moved() || world_.startsWaiting() || sceneLoads_ != loadsBefore;
 }
 
 }  // namespace pa
 
 namespace pa {
 
-void Runtime::deliverClicks() {
+bool Runtime::deliverClicks() {
   std::vector<ObjectRef> queued;
   queued.swap(queuedClicks_);
+  bool clicked = false;
   for (ObjectRef r : queued)
     if (GameObject* o = world_.resolve(r))
-      if (auto* b = o->getComponent<Button>()) b->click();
+      if (auto* b = o->getComponent<Button>()) {
+        b->click();
+        clicked = true;
+      }
 
   // A click is a press and a release on the same button; the topmost (latest) one wins.
   const PointerState& p = input_.pointer();
@@ -257,9 +270,13 @@ void Runtime::deliverClicks() {
   }
   if (p.wentUp) {
     Button* b = buttonUnderPointer();
-    if (b && b->objectRef() == pressedButton_) b->click();
+    if (b && b->objectRef() == pressedButton_) {
+      b->click();
+      clicked = true;
+    }
     pressedButton_ = {};
   }
+  return clicked;
 }
 
 void Runtime::deliverTriggers(const std::vector<PhysicsStepper::Entry>& entries) {

@@ -102,10 +102,25 @@ class Runtime final : public SceneContext,
   AudioSystem& audio() override { return audio_; }
 
   // Time: the delta of the current frame, the game time at its start plus that delta, and the
-  // number of frames run so far.
-  float deltaTime() const override { return deltaTime_; }
-  float time() const override { return time_; }
-  std::uint64_t frameCount() const override { return frameCount_; }
+  // number of frames run so far. A frame whose game asked none of them cannot have changed
+  // with the time that passed (see clockReadInFrame()).
+  float deltaTime() const override { return clockRead_ = true, deltaTime_; }
+  float time() const override { return clockRead_ = true, time_; }
+  std::uint64_t frameCount() const override { return clockRead_ = true, frameCount_; }
+  // Whether anything in the last frame (a component, a routine, a delayed call) asked the time:
+  // something that follows the clock (a countdown, a drift, a playing clip) and so needs the
+  // next frame too.
+  bool clockReadInFrame() const { return clockReadInFrame_; }
+  // Whether the last frame saw something happen that the next frame's components may answer:
+  // a touch or a back, a click, a routine resumed or a delayed call made, a trigger entered, a
+  // body moved, an object made ready to start or destroyed, a scene built.
+  bool frameWasEventful() const { return eventful_; }
+  // Time that passed while nothing could change (a page that slept between frames): the game
+  // time moves on as it would have over the frames that were not run, so that timers fall due
+  // when they would have.
+  void passIdleTime(float seconds) {
+    if (seconds > 0) time_ += seconds;
+  }
 
   Vec2 screenSize() const override { return options_.screenSize; }
   void setScreenSize(Vec2 size) { options_.screenSize = size; }
@@ -185,7 +200,7 @@ class Runtime final : public SceneContext,
 
  private:
   void applyPendingLoad(bool inBackground = false);
-  void deliverClicks();
+  bool deliverClicks();  // true when a button was clicked
   void deliverTriggers(const std::vector<PhysicsStepper::Entry>& entries);
 
   const Registry& registry_;
@@ -218,6 +233,9 @@ class Runtime final : public SceneContext,
   std::uint64_t sceneLoads_ = 0;
   float deltaTime_ = 0;
   float time_ = 0;
+  mutable bool clockRead_ = false;
+  bool clockReadInFrame_ = false;
+  bool eventful_ = true;
   std::uint64_t frameCount_ = 0;
   std::optional<int> quitCode_;
   // A scene being read on a worker (loadScenesInBackground), and its build index.

@@ -23,7 +23,7 @@ std::size_t RoutineScheduler::routineCount() const {
 void RoutineScheduler::start(Component& owner, Routine routine, float now, std::uint64_t frame) {
   Routine::Handle h = routine.release();
   if (!h) return;
-  entries_.push_back({owner.objectRef(), owner.slot(), h, 0, 0, false, false});
+  entries_.push_back({owner.objectRef(), owner.slot(), h, 0, 0, false, false, false});
   resumeAt(entries_.size() - 1, now, frame);
 }
 
@@ -36,6 +36,7 @@ void RoutineScheduler::resumeAt(std::size_t index, float now, std::uint64_t fram
   e.running = false;
   e.wakeAt = copy.wakeAt;
   e.wakeFrame = copy.wakeFrame;
+  e.watching = copy.watching;
   if (!keep || e.cancelled) {
     e.handle.destroy();
     e.handle = {};
@@ -62,14 +63,27 @@ bool RoutineScheduler::resume(Entry& e, float now, std::uint64_t frame) {
   // Every wait lasts at least until the next frame.
   e.wakeFrame = frame + 1;
   e.wakeAt = p.wait.kind == RoutineWait::Kind::Seconds ? now + p.wait.seconds : now;
+  e.watching = p.wait.kind == RoutineWait::Kind::Watching;
   return true;
 }
 
-void RoutineScheduler::step(float now, std::uint64_t frame) {
+std::optional<float> RoutineScheduler::nextDue(float now) const {
+  std::optional<float> due;
+  auto take = [&](float at) { due = due ? std::min(*due, at) : at; };
+  for (const Entry& e : entries_)
+    if (e.handle && !e.cancelled && !e.watching) take(std::max(e.wakeAt, now));
+  for (const Call& c : calls_) take(std::max(c.due, now));
+  return due;
+}
+
+std::size_t RoutineScheduler::step(float now, std::uint64_t frame) {
+  std::size_t steps = 0;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!entries_[i].handle || entries_[i].cancelled) continue;
     if (frame < entries_[i].wakeFrame || now < entries_[i].wakeAt) continue;
+    const bool watched = entries_[i].watching;
     resumeAt(i, now, frame);
+    if (!watched || !entries_[i].handle || !entries_[i].watching) ++steps;
   }
   dropFinished();
 
@@ -88,6 +102,7 @@ void RoutineScheduler::step(float now, std::uint64_t frame) {
     if (!o || c.slot >= o->components().size()) continue;
     c.method->call(*o->components()[c.slot], 0);
   }
+  return steps + due.size();
 }
 
 void RoutineScheduler::invokeLater(Component& owner, const MethodInfo& method, float due) {

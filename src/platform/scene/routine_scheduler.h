@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,17 @@ class RoutineScheduler {
   // Runs the first step now, at game time `now` in frame `frame`.
   void start(Component& owner, Routine routine, float now, std::uint64_t frame);
   void invokeLater(Component& owner, const MethodInfo& method, float due);
-  // Resumes every routine whose wait is over and calls every delayed call that is due.
-  void step(float now, std::uint64_t frame);
+  // Resumes every routine whose wait is over and calls every delayed call that is due; returns
+  // how many it resumed or called, leaving out watching routines that only watched again.
+  std::size_t step(float now, std::uint64_t frame);
   // Ends what the object's components started (called as the object is destroyed).
   void objectDestroyed(ObjectRef object);
 
   std::size_t routineCount() const;
   std::size_t pendingCallCount() const { return calls_.size(); }
+  // The earliest game time at which a routine or a delayed call is due; `now` for a routine that
+  // waits for the next frame; none when nothing waits (watching routines wait for nothing).
+  std::optional<float> nextDue(float now) const;
 
  private:
   struct Entry {
@@ -43,6 +48,7 @@ class RoutineScheduler {
     Routine::Handle handle;
     float wakeAt = 0;
     std::uint64_t wakeFrame = 0;
+    bool watching = false;  // its wait is nextFrameWatching()
     bool running = false;
     bool cancelled = false;
   };

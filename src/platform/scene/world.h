@@ -80,6 +80,10 @@ class World {
   void setFrameOrder(FrameOrder order, std::uint64_t shuffleSeed = 1);
   // Frees destroyed objects; called at the end of every frame.
   void collectGarbage();
+  // Something may start in the next frame, or was destroyed in this one: the world changed
+  // in a way that the next frame's components may answer.
+  bool startsWaiting() const { return startQueueChanged_; }
+  bool destroyedWaiting() const { return !graveyard_.empty(); }
 
   // Objects whose transform, layer or activity changed since the physics last looked.
   std::vector<ObjectRef> takePhysicsDirty();

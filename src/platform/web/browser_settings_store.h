@@ -38,6 +38,8 @@ class BrowserSettingsStore final : public SettingsStore {
   // Says once that this tab does not write, as soon as the answer to its lock request says so;
   // the page calls it every frame, and once the answer is in it does nothing.
   void noticeWriter() const;
+  // Until the browser answers the lock request, the page looks again every frame.
+  bool awaitingAnswer() const { return !writerKnown_; }
 
  private:
   explicit BrowserSettingsStore(Report report) : report_(std::move(report)) {}

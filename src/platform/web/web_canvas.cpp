@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/render/canvas_density.h"
 #include "platform/ui/input.h"
 #include "platform/ui/view_keys.h"
 
@@ -64,7 +65,8 @@ EM_JS(int, pa_history_take_back, (), {
 });
 // clang-format on
 
-// The canvas's size on the page, and in pixels at the device's ratio (at most `maxPixelRatio`).
+// The canvas's size on the page, and in pixels at the device's ratio (at most `maxPixelRatio`,
+// and within the cap on the canvas's pixels).
 struct CanvasSize {
   double cssWidth = 0, cssHeight = 0;
   int width = 1, height = 1;
@@ -72,7 +74,8 @@ struct CanvasSize {
 CanvasSize measure(double maxPixelRatio) {
   CanvasSize size;
   emscripten_get_element_css_size(kCanvas, &size.cssWidth, &size.cssHeight);
-  const double ratio = std::min(emscripten_get_device_pixel_ratio(), maxPixelRatio);
+  const double ratio = canvasPixelRatio(size.cssWidth, size.cssHeight,
+                                        emscripten_get_device_pixel_ratio(), maxPixelRatio);
   size.width = std::max(1, static_cast<int>(std::lround(size.cssWidth * ratio)));
   size.height = std::max(1, static_cast<int>(std::lround(size.cssHeight * ratio)));
   return size;

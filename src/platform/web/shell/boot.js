@@ -55,7 +55,18 @@
       throw new Error(url + ": cannot be fetched (" + (navigator.onLine ? "network error" : "offline") + ")");
     }
     if (!response.ok) throw new Error(url + ": the server answered " + response.status);
+    keepForOffline(url, response);
     return response;
+  }
+
+  // What the page fetches goes into the offline cache of this build as it comes, so that the
+  // service worker, which keeps every file, need not download it again.
+  let offlineCache = null;
+  function keepForOffline(url, response) {
+    if (!index || response.status !== 200 || typeof caches === "undefined") return;
+    const copy = response.clone();
+    offlineCache = offlineCache || caches.open("puzzle-atlas-" + index.version);
+    offlineCache.then((cache) => cache.put(url, copy)).catch(() => {});
   }
 
   function makeFolders(path) {
@@ -208,6 +219,15 @@
       const ratio = Number(asked);
       return Number.isFinite(ratio) && ratio > 0 ? ratio : 2;
     },
+    // Pixels per CSS pixel for the canvas, as the game works it out (canvas_density.h): the
+    // device's ratio, at most the density cap, and within a 4K screen's worth of pixels.
+    canvasPixelRatio(width, height) {
+      let ratio = Math.min(window.devicePixelRatio || 1, page.maxPixelRatio());
+      if (!(ratio > 0)) ratio = 1;
+      const maxPixels = 3840 * 2160;
+      if (width * height > 0 && width * height * ratio * ratio > maxPixels) ratio = Math.sqrt(maxPixels / (width * height));
+      return ratio;
+    },
     // What a screen reader says of the canvas: where the player is.
     sceneShown(name) {
       const label = name ? "Puzzle Atlas: " + name : "Puzzle Atlas";
@@ -282,6 +302,8 @@
     scene: () => JSON.parse(call("pa_hook_scene", "string", [])),
     frame: () => call("pa_hook_frame", "number", []),
     drawn: () => call("pa_hook_drawn", "number", []),
+    callbacks: () => call("pa_hook_callbacks", "number", []),
+    runFrames: (count) => call("pa_hook_run_frames", null, [count]),
     query: (line) => JSON.parse(call("pa_hook_query", "string", [line])),
     locate: (path, index = 0) => JSON.parse(call("pa_hook_locate", "string", [path, index])),
     pieces: () => JSON.parse(call("pa_hook_pieces", "string", [])),
@@ -302,8 +324,8 @@
   // attributes it asks for, while the code and the start's files download: the game then finds
   // it made, and its start is that much shorter. (Whatever differs, the game makes it right.)
   try {
-    const ratio = Math.min(window.devicePixelRatio || 1, page.maxPixelRatio());
     const box = canvas.getBoundingClientRect();
+    const ratio = page.canvasPixelRatio(box.width, box.height);
     canvas.width = Math.max(1, Math.round(box.width * ratio));
     canvas.height = Math.max(1, Math.round(box.height * ratio));
     canvas.getContext("webgl", {alpha: false, depth: true, stencil: false, antialias: true,
