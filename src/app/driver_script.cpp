@@ -102,8 +102,8 @@ ParseResult parseScript(const std::string& text) {
         c.what = w[1];
         const bool needsArg =
             c.what == "object" || c.what == "counter" || c.what == "setting" || c.what == "ui";
-        const bool noArg =
-            c.what == "log" || c.what == "scene" || c.what == "audio" || c.what == "links";
+        const bool noArg = c.what == "log" || c.what == "scene" || c.what == "audio" ||
+                           c.what == "links" || c.what == "speech";
         ok = (needsArg && w.size() == 3) || (noArg && w.size() == 2);
         if (ok && needsArg) c.path = w[2];
       }

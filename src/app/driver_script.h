@@ -40,7 +40,8 @@ struct Command {
   Point point;
   std::string path;
   bool toHome = false;
-  std::string what;  // object, counter, log, scene, setting, audio, links; on, off; escape
+  std::string what;  // object, counter, log, scene, setting, audio, links, speech; on, off;
+                     // escape
 };
 
 struct ParseResult {

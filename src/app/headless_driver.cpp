@@ -230,6 +230,11 @@ void HeadlessDriver::query(const Command& c) {
     }
     j["paused"] = rt_.audio().paused();
     j["events"] = events;
+  } else if (c.what == "speech") {
+    json said = json::array();
+    for (const Speech::Said& s : rt_.speech().said())
+      said.push_back({{"text", s.text}, {"brief", s.brief}});
+    j["said"] = said;
   } else if (c.what == "links") {
     auto* recorded = dynamic_cast<RecordingAppServices*>(&rt_.appServices());
     j["opened"] = recorded ? recorded->openedUrls() : std::vector<std::string>{};

@@ -15,6 +15,7 @@
 #include "app/register_game.h"
 #include "platform/desktop/desktop_loop.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/espeak_speech.h"
 #include "platform/desktop/offscreen_target.h"
 #include "platform/device/app_services.h"
 #include "platform/device/reachability.h"
@@ -210,6 +211,7 @@ int runWindow(const pa::ProgramOptions& o) {
   });
   for (const auto& line : game->storeReports) runtime.log().error(line);
   pa::useDesktopAudio(runtime.audio(), runtime.log());
+  pa::useDesktopSpeech(runtime);
   // The player's machine: links open in the desktop's browser, and the notice follows the
   // device's real network state.
   runtime.setAppServices(std::make_unique<pa::DesktopAppServices>());

@@ -21,6 +21,7 @@
 #include "platform/scene/registry.h"
 #include "platform/web/browser_services.h"
 #include "platform/web/browser_settings_store.h"
+#include "platform/web/browser_speech.h"
 #include "platform/web/frame_scheduler.h"
 #include "platform/web/gesture_audio.h"
 #include "platform/web/scene_content_fetcher.h"
@@ -190,6 +191,7 @@ int main() {
   rt.audio().setBackend(std::make_unique<pa::GestureAudioBackend>(rt.log()));
   pa_resume_sound_on_gesture();
   rt.setAppServices(std::make_unique<pa::BrowserAppServices>());
+  rt.setSpeech(std::make_unique<pa::BrowserSpeech>(rt.log()));
   rt.setReachability(std::make_unique<pa::BrowserReachability>());
   g.canvas->attach(rt.input());
   g.step = std::make_unique<pa::FrameStep>(rt);

@@ -7,35 +7,18 @@
 // first. So a board left half done, or finished, plays as new the next time it is opened.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
 
-#include "boards/catalogue.h"
+#include "boards/per_visit.h"
 #include "platform/runtime/runtime.h"
 
 namespace pa::boards {
 
-class BoardCounters {
+class BoardCounters : public PerVisit<BoardCounters> {
  public:
-  // `visit` tells visits apart: the runtime's count of scene loads.
   std::int32_t& remainingPieces(BoardId id, std::uint64_t visit) {
-    auto& slot = counters_[id.index()];
-    if (!slot || slot->visit != visit) slot = Counter{visit, boardSpec(id).pieces};
-    return slot->remaining;
+    return on(id, visit, boardSpec(id).pieces);
   }
-  // Whether the counter has been used on this visit (for the driver's reports).
-  bool used(BoardId id, std::uint64_t visit) const {
-    const auto& slot = counters_[id.index()];
-    return slot && slot->visit == visit;
-  }
-
- private:
-  struct Counter {
-    std::uint64_t visit;
-    std::int32_t remaining;
-  };
-  std::array<std::optional<Counter>, kBoardCount> counters_{};
 };
 
 // The counter of a board on the visit under way.

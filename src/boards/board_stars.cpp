@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "boards/board_hints.h"
 #include "boards/completion_monitor.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
@@ -23,11 +24,10 @@ float parSeconds(int pieces) {
   return kParBase + kParPerPiece * static_cast<float>(pieces);
 }
 
-int starsFor(float seconds, int pieces) {
+int starsFor(float seconds, int pieces, int hints) {
   const float par = parSeconds(pieces);
-  if (seconds <= par) return 3;
-  if (seconds <= 2 * par) return 2;
-  return 1;
+  const int byTime = seconds <= par ? 3 : seconds <= 2 * par ? 2 : 1;
+  return std::max(1, byTime - std::max(hints, 0) / 2);
 }
 
 void BoardStars::onStart() {
@@ -36,11 +36,12 @@ void BoardStars::onStart() {
 
 void BoardStars::record() {
   const auto* monitor = object().getComponent<CompletionMonitor>();
-  if (recorded_ || !monitor || bestKey.empty() || starsKey.empty()) return;
+  if (recorded_ || !monitor || bestKey.empty() || starsKey.empty() || hintsKey.empty()) return;
   recorded_ = true;
   const int pieces = boardSpec(monitor->board()).pieces;
   const float seconds = runtime().time() - startedAt_;
-  const int earned = starsFor(seconds, pieces);
+  const int hints = hintsUsed(runtime(), monitor->board());
+  const int earned = starsFor(seconds, pieces, hints);
   // Tenths of a second, at least one, so that a stored 0 or less is never a time.
   const double tenths = std::clamp(std::round(static_cast<double>(seconds) * 10), 1.0,
                                    double{std::numeric_limits<std::int32_t>::max()});
@@ -49,8 +50,18 @@ void BoardStars::record() {
   SettingsStore& s = runtime().settings();
   const std::int32_t best = s.getInt(bestKey, 0);
   const bool hadBest = best > 0;
-  const bool better = !hadBest || time < best;
-  if (better) s.setInts({{bestKey, time}, {starsKey, earned}});
+  // The stars of the best result kept; a value out of range is taken as the nearest.
+  const std::int32_t bestStars = std::clamp(s.getInt(starsKey, 0), 1, kMaxStars);
+  const bool better = !hadBest || earned > bestStars || (earned == bestStars && time < best);
+  // Counted once a board is finished, whatever its result; never past the largest value.
+  const std::int32_t finished =
+      std::clamp(s.getInt(kBoardsFinishedKey, 0), 0, std::numeric_limits<std::int32_t>::max() - 1) +
+      1;
+  if (better)
+    s.setInts(
+        {{kBoardsFinishedKey, finished}, {bestKey, time}, {starsKey, earned}, {hintsKey, hints}});
+  else
+    s.setInt(kBoardsFinishedKey, finished);
 
   World& world = runtime().world();
   if (GameObject* row = world.resolve(stars))

@@ -55,23 +55,44 @@ Vec2 PieceNameLabel::besidePointer(Vec2 pointer, Vec2 size, Vec2 screen) {
 
 void PieceNameLabel::onFrame() {
   Runtime& rt = runtime();
+  // Sound turned off cuts a name short rather than keeping the rest of it for later.
+  if (rt.audio().paused() && !soundWasOff_) rt.speech().silence();
+  soundWasOff_ = rt.audio().paused();
   for (PuzzlePiece* p : watch_.newlyPlaced(rt.world())) {
-    placedPiece_ = p->object().ref();
-    placedUntil_ = rt.time() + kPlacedNameSeconds;
+    namedPiece_ = p->object().ref();
+    namedAtHome_ = true;
+    namedUntil_ = rt.time() + kPlacedNameSeconds;
+    say(pieceName(p->object()), true);
+  }
+  if (GameObject* tapped = taps_.tapped(rt)) {
+    namedPiece_ = tapped->ref();
+    namedAtHome_ = false;
+    namedUntil_ = rt.time() + kTappedNameSeconds;
+    say(pieceName(*tapped), false);
   }
   for (PuzzlePiece* p : activePieces(rt.world())) {
     if (!p->Selected) continue;
     show(pieceName(p->object()), rt.input().pointer().position, true);
     return;
   }
-  GameObject* placed = rt.world().resolve(placedPiece_);
-  if (placed && rt.time() < placedUntil_) {
-    const auto* piece = placed->getComponent<PuzzlePiece>();
-    const Vec3 home = piece ? piece->homePosition() : placed->position();
-    show(pieceName(*placed), rt.worldToScreen(home), false);
+  GameObject* named = rt.world().resolve(namedPiece_);
+  if (named && rt.time() < namedUntil_) {
+    const auto* piece = named->getComponent<PuzzlePiece>();
+    if (namedAtHome_)
+      show(pieceName(*named), rt.worldToScreen(piece ? piece->homePosition() : named->position()),
+           false);
+    else  // beside the piece where it lies, clear of the finger that tapped it
+      show(pieceName(*named), rt.worldToScreen(named->position()), true);
     return;
   }
+  // Done with it: the clock is no longer looked at, so an idle board needs no frames.
+  namedPiece_ = {};
   if (GameObject* o = rt.world().resolve(label)) o->setActive(false);
+}
+
+void PieceNameLabel::say(const std::string& text, bool brief) {
+  Runtime& rt = runtime();
+  if (!rt.audio().paused()) rt.speech().say(text, brief);
 }
 
 void PieceNameLabel::show(const std::string& text, Vec2 at, bool avoidPointer) {
@@ -81,13 +102,17 @@ void PieceNameLabel::show(const std::string& text, Vec2 at, bool avoidPointer) {
   GameObject* child = o ? o->child(0) : nullptr;
   auto* words = child ? child->getComponent<Text>() : nullptr;
   if (!back || !words) return;
+  // Laid out in interface units, placed in screen pixels: the canvas scaler's factor between.
+  const float k = std::max(back->uiScale(), 1e-3f);
   const Vec2 textSize = labelTextSize(text, words->fontSize);
   const Vec2 size{textSize.x + kPadding,
                   textSize.y - words->fontSize * (kLineHeight - 1) + kPadding * 0.6f};
   const Vec2 screen = rt.screenSize();
+  const Vec2 centre =
+      avoidPointer ? besidePointer(at, size * k, screen) : inside(at, size * k, screen);
   back->anchor = {0, 0};
   back->size = size;
-  back->offset = avoidPointer ? besidePointer(at, size, screen) : inside(at, size, screen);
+  back->offset = centre * (1.0f / k);
   words->size = size;
   words->text = text;
   o->setActive(true);

@@ -1,6 +1,7 @@
-// The name of the piece in hand: while a piece is held, a label shows its name just above the
-// pointer, never under the finger and always inside the screen; when a piece snaps, its name
-// shows for a moment over its home.
+// Every piece tells its name: while a piece is held, a label shows its name just above the
+// pointer, never under the finger and always inside the screen; a tap on a piece, loose or
+// placed, shows its name by it for a while and speaks it; when a piece snaps, its name shows
+// for a moment over its home and is spoken briefly. Nothing is spoken while sound is off.
 //
 // The label is a UI object of the scene (a backing image with a text child); this component,
 // on another object, shows, hides, places and fills it. The name is the piece's PieceName, or
@@ -9,6 +10,7 @@
 
 #include <string>
 
+#include "boards/piece_tap.h"
 #include "boards/placed_watch.h"
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
@@ -20,6 +22,8 @@ namespace pa::boards {
 inline constexpr float kLabelAbovePointer = 95.0f;
 // How long a snapped piece's name stays over its home (seconds).
 inline constexpr float kPlacedNameSeconds = 1.2f;
+// How long a tapped piece's name stays by it (seconds).
+inline constexpr float kTappedNameSeconds = 2.0f;
 
 class PieceNameLabel : public pa::Component {
  public:
@@ -33,10 +37,15 @@ class PieceNameLabel : public pa::Component {
 
  private:
   void show(const std::string& text, Vec2 centre, bool avoidPointer);
+  void say(const std::string& text, bool brief);
 
   PlacedWatch watch_;
-  ObjectRef placedPiece_;  // the piece whose name shows over its home
-  float placedUntil_ = 0;
+  TapWatch taps_;
+  // The piece named last, by a snap (over its home) or a tap (beside it), and until when.
+  ObjectRef namedPiece_;
+  bool namedAtHome_ = false;
+  float namedUntil_ = 0;
+  bool soundWasOff_ = false;
 };
 
 // The piece's name, with the regions inside on a second line where it has them.

@@ -2,6 +2,7 @@
 
 #include "boards/board_completed.h"
 #include "boards/board_header.h"
+#include "boards/board_hint.h"
 #include "boards/board_stars.h"
 #include "boards/board_view.h"
 #include "boards/catalogue.h"
@@ -10,8 +11,10 @@
 #include "boards/completion_monitor.h"
 #include "boards/drag_controller.h"
 #include "boards/finished_map_labels.h"
+#include "boards/first_board_tutorial.h"
 #include "boards/keep_in_view.h"
 #include "boards/map_label_spot.h"
+#include "boards/piece_looks.h"
 #include "boards/piece_name.h"
 #include "boards/piece_name_label.h"
 #include "boards/puzzle_piece.h"
@@ -70,9 +73,20 @@ void registerBoards(Registry& registry) {
   registry.add<BoardStars>("BoardStars")
       .field("bestKey", &BoardStars::bestKey)
       .field("starsKey", &BoardStars::starsKey)
+      .field("hintsKey", &BoardStars::hintsKey)
       .field("stars", &BoardStars::stars)
       .field("newBest", &BoardStars::newBest)
       .method("record", &BoardStars::record);
+  registry.add<PieceLooks>("PieceLooks")
+      .field("placedOutline", &PieceLooks::placedOutline)
+      .field("placedOutlineWidth", &PieceLooks::placedOutlineWidth);
+  registry.add<BoardHint>("BoardHint")
+      .field("glowColor", &BoardHint::glowColor)
+      .field("glowWidth", &BoardHint::glowWidth)
+      .method("hint", &BoardHint::hint);
+  registry.add<FirstBoardTutorial>("FirstBoardTutorial")
+      .field("hand", &FirstBoardTutorial::hand)
+      .field("seenKey", &FirstBoardTutorial::seenKey);
   registry.add<ClearOfMap>("ClearOfMap").field("keepClearOf", &ClearOfMap::keepClearOf);
   // A finished map's names.
   registry.add<MapLabelSpot>("MapLabelSpot").field("at", &MapLabelSpot::at);

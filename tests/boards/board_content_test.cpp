@@ -2,7 +2,8 @@
 // from the reviewed names table (tools/boards/names/), every piece lies whole in the camera's
 // view wherever in its scatter range it starts (at 16:9, the narrowest screen shape), the
 // controls sit in one corner on every board with the map's land clear of the scatter range,
-// and the regions that boards once lost are on their boards.
+// every board has its hint button beside the other controls, only the first board has a
+// tutorial, and the regions that boards once lost are on their boards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +76,45 @@ TEST(BoardContent, EveryPieceOfEveryBoardHasAName) {
     EXPECT_EQ(static_cast<int>(names.size()), boardSpec(b.id).pieces) << b.file;
     for (size_t i = 0; i < names.size(); ++i)
       EXPECT_FALSE(names[i].empty()) << b.file << " piece " << i + 1;
+  }
+}
+
+// The rectangle (UI units, relative to the shared anchor) of an object's Image.
+struct Panel {
+  std::vector<double> anchor;
+  double minX, minY, maxX, maxY;
+};
+Panel panelOf(const json& scene, const std::string& name) {
+  const json& image = *component(object(scene, name), "Image");
+  const double x = image.at("offset")[0], y = image.at("offset")[1];
+  const double w = image.at("size")[0], h = image.at("size")[1];
+  return {image.at("anchor").get<std::vector<double>>(), x - w / 2, y - h / 2, x + w / 2,
+          y + h / 2};
+}
+// How far apart two rectangles are (0 where they touch; negative where they overlap).
+double gapBetween(const Panel& a, const Panel& b) {
+  const double dx = std::max(a.minX - b.maxX, b.minX - a.maxX);
+  const double dy = std::max(a.minY - b.maxY, b.minY - a.maxY);
+  return std::max(dx, dy);
+}
+
+TEST(BoardContent, EveryBoardHasItsHintBesideTheOtherControlsAndOnlyTheFirstATutorial) {
+  for (const ShippedBoard& b : shippedBoards()) {
+    SCOPED_TRACE(b.file);
+    const Panel levels = panelOf(b.scene, "Levels"), header = panelOf(b.scene, "Header"),
+                hint = panelOf(b.scene, "Hint");
+    EXPECT_EQ(hint.anchor, levels.anchor) << "in the same corner";
+    EXPECT_GT(gapBetween(hint, levels), 0);
+    EXPECT_GT(gapBetween(hint, header), 0);
+    EXPECT_LE(std::min(gapBetween(hint, levels), gapBetween(hint, header)), 8.01)
+        << "beside the corner's other controls";
+    const json& button = *component(object(b.scene, "Hint"), "Button");
+    EXPECT_EQ(button.at("onClick")[0].at("component"), "BoardHint");
+    EXPECT_EQ(button.at("onClick")[0].at("method"), "hint");
+    EXPECT_NE(component(object(b.scene, "Hint"), "BoardHint"), nullptr);
+    bool tutorial = false;
+    for (const json& o : b.scene.at("objects")) tutorial = tutorial || o.at("name") == "Tutorial";
+    EXPECT_EQ(tutorial, b.id.country == 0 && b.id.board == 0);
   }
 }
 

@@ -90,6 +90,10 @@ describe("a quiet phone", () => {
   test("a settled board asks for no animation frame; a drag is drawn", async () => {
     await web.tap(page, "Levels View/Content/Levels/Level 1");
     await web.waitForScene(page, "Mexico");
+    // A new player's first board shows its tutorial's hand until a piece is touched: a tap on
+    // one ends it (and shows the piece's name for a while).
+    const first = (await web.pieces(page)).find((p) => !p.placed);
+    await page.touchscreen.tap(first.x, first.y);
     await waitForSleep(page, "the board");
     const idle = await countOver(page, 2000);
     assert.deepEqual(idle, {callbacks: 0, frames: 0, drawn: 0}, "nothing over two idle seconds");

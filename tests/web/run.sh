@@ -20,7 +20,7 @@ build=1
 files=()
 lanes=(chromium firefox)
 # The main paths, which the firefox lane plays too.
-firefox_files=(game quiz offline sound delivery quiet storage two_tabs)
+firefox_files=(game quiz offline sound delivery quiet storage two_tabs teaching)
 while (($#)); do
   case "$1" in
     --no-build) build=0 ;;

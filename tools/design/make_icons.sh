@@ -39,6 +39,8 @@ icons=(
   "star filled star"
   "speaker outline volume-2"
   "play filled player-play"
+  "bulb outline bulb"
+  "hand outline hand-finger"
 )
 
 mkdir -p "$out"

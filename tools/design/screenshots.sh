@@ -6,10 +6,14 @@
 # quiz's right answer after a wrong one and its game over after a time-out.
 # The phone ones come from tools/design/phone_screenshots.mjs and, for the quiz's teaching,
 # tools/design/quiz_phone_screenshots.mjs (see their headers).
-# Usage: tools/design/screenshots.sh [PROGRAM]   (default: build/debug/src/puzzle-atlas)
+# A board that teaches comes last, at 1280x720 and on phones of 844x390 and 390x844: a tapped
+# piece's name, a lifted piece, a hint's glow, the first board's hand and the menu's ride.
+# Usage: tools/design/screenshots.sh [PROGRAM] [teaching]   (default: build/debug/src/puzzle-atlas;
+# with "teaching", only the last group)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 program="${1:-$root/build/debug/src/puzzle-atlas}"
+only="${2:-}"
 out="$root/docs/screenshots"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -30,6 +34,35 @@ shot() {
 home() {  # drag lines for pieces FIRST..LAST
   for ((n = $1; n <= $2; ++n)); do echo "drag \"Pieces/Piece $n\" to home"; done
 }
+
+# where SCENE PATH: the world position of the object at PATH after the same 30 frames.
+where() {
+  printf '%s\n' "frames 30" "query object \"$2\"" >"$work/where.driver"
+  "$program" --headless --scene "$1" --seed 7 --data-dir "$work/data-where" \
+    --script "$work/where.driver" 2>/dev/null | tail -1 |
+    /usr/bin/python3 -c 'import json, sys; p = json.load(sys.stdin)["position"]; print(p[0], p[1])'
+}
+
+teaching() {
+  mapfile -t three < <(home 1 3)
+  read -r tx ty < <(where "MCITY 1" "Pieces/Piece 6")
+  for size in 1280x720 844x390 390x844; do
+    # Three pieces settled into the map, the rest loose on their shadows, one tapped: its name.
+    SIZE=$size shot "board_tap_name_$size" "MCITY 1" "${three[@]}" "seconds 1.3" \
+      "tap world $tx $ty" "frames 20"
+    SIZE=$size shot "board_held_lifted_$size" "MCITY 1" "${three[@]}" "seconds 1.3" \
+      "down world $tx $ty" "move world 0 1" "move world 0.5 1.5" "frames 2"
+    # A hint with nothing held: the piece picked up last and its home glow together.
+    SIZE=$size shot "board_hint_$size" "MCITY 1" "${three[@]}" "seconds 1.3" "tap world $tx $ty" \
+      "seconds 2.1" "click Hint" "frames 4"
+    SIZE=$size shot "board_tutorial_$size" Mexico "seconds 0.8"
+    SIZE=$size shot "menu_ride_line_$size" Menu "seconds 1"
+  done
+}
+if [[ "$only" == teaching ]]; then
+  teaching
+  exit 0
+fi
 
 shot menu Menu "seconds 1"
 shot levels Levels "seconds 1"
@@ -71,10 +104,7 @@ for size in 1280x720 2560x1080; do
 done
 # A held piece: pressed where it lies after the same 30 frames, moved, not let go; then three
 # pieces home, the last one's name showing over its home.
-printf '%s\n' "frames 30" 'query object "Pieces/Piece 5"' >"$work/where.driver"
-read -r px py < <("$program" --headless --scene "MCITY 1" --seed 7 --data-dir "$work/data-where" \
-  --script "$work/where.driver" 2>/dev/null | head -1 |
-  /usr/bin/python3 -c 'import json, sys; p = json.load(sys.stdin)["position"]; print(p[0], p[1])')
+read -r px py < <(where "MCITY 1" "Pieces/Piece 5")
 shot board_held_piece_label "MCITY 1" "down world $px $py" "move world 0 1" "move world 0 1.5" \
   "frames 2"
 mapfile -t three < <(home 1 3)
@@ -103,3 +133,4 @@ for size in 844x390 390x844; do
   SIZE=$size shot "window_quiz_missed_time_up_$size" GameScene "${quiz[@]}" "$miss1" \
     "seconds 0.5" "$miss2" "seconds 62"
 done
+teaching

@@ -104,8 +104,18 @@ Json menuScene(const std::filesystem::path& content) {
                                                                    388, 3 * step + h + 32})));
   objects.push_back(sceneButton("Play", "Play", "Play1", {0.5, 0.5, 0, top, 340, h},
                                 {Kind::Primary, "sprites/icons/play.png", design::kHeading}));
-  objects.push_back(sceneButton("Mexico City", "Mexico City", "Play2",
-                                {0.5, 0.5, 0, top - step, 340, h}, {Kind::Secondary}));
+  // The ride's button keeps its name and says under it what it is.
+  Json city = sceneButton("Mexico City", "Mexico City", "Play2", {0.5, 0.5, 0, top - step, 340, h},
+                          {Kind::Secondary});
+  const design::ButtonStyle cityStyle = design::buttonStyle(Kind::Secondary);
+  for (Json& child : city["children"])
+    if (child["name"] == "Label")
+      child["components"][0] =
+          text("Mexico City", cityStyle.fontSize, cityStyle.label, {0.5, 0.5, 0, 13, 320, 40});
+  city["children"].push_back(
+      object("Line", Json::array({text("A bus ride to the quiz", 20, cityStyle.label,
+                                       {0.5, 0.5, 0, -20, 320, 26})})));
+  objects.push_back(std::move(city));
   objects.push_back(sceneButton("Quiz", "Quiz", "Quiz", {0.5, 0.5, 0, top - 2 * step, 340, h},
                                 {Kind::Secondary}));
   objects.push_back(button("Quit", "Quit", {0.5, 0.5, 0, top - 3 * step, 340, h}, {Kind::Back},

@@ -1,5 +1,5 @@
 // The triangles of each world shape as last painted, kept with everything they were made of
-// (its paths, colours, outline width and placement), so that a shape that neither changed nor
+// (its paths, colours, outline width, lift and placement), so that a shape that neither changed nor
 // moved is copied into the frame instead of being built again: on a board where one piece is
 // dragged, one piece is built per frame.
 //
@@ -31,6 +31,7 @@ class ShapeCache {
     Affine2D placement;
     Color fill, outline;
     float outlineWidth = 0;
+    ShapeLift lift;
     Paths triangles, outlines;
     MeshBuilder mesh;
     std::uint64_t paintedIn = 0;

@@ -35,6 +35,7 @@
 #include "platform/device/advertising.h"
 #include "platform/device/app_services.h"
 #include "platform/device/reachability.h"
+#include "platform/device/speech.h"
 #include "platform/media/audio.h"
 #include "platform/media/media_context.h"
 #include "platform/physics/physics2d.h"
@@ -179,6 +180,11 @@ class Runtime final : public SceneContext,
   void setReachability(std::unique_ptr<Reachability> reachability) {
     if (reachability) reachability_ = std::move(reachability);
   }
+  // Speech: silent until a backend installs a voice; it keeps what it was asked to say.
+  Speech& speech() { return *speech_; }
+  void setSpeech(std::unique_ptr<Speech> speech) {
+    if (speech) speech_ = std::move(speech);
+  }
   AdvertisingService* advertising() { return advertising_.get(); }
   void setAdvertising(std::unique_ptr<AdvertisingService> service) {
     advertising_ = std::move(service);
@@ -211,6 +217,7 @@ class Runtime final : public SceneContext,
   // Outward services, declared before the world so that objects never outlive them.
   std::unique_ptr<AppServices> appServices_ = std::make_unique<RecordingAppServices>();
   std::unique_ptr<Reachability> reachability_ = std::make_unique<FakeReachability>();
+  std::unique_ptr<Speech> speech_ = std::make_unique<Speech>();
   std::unique_ptr<AdvertisingService> advertising_;
   AssetReferenceLoader assetReferences_;
   // Declared before the world, so that they outlive the objects that refer to them.

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <thread>
 
+#include "platform/desktop/espeak_speech.h"
 #include "test_support.h"
 
 namespace pa {
@@ -174,6 +175,35 @@ TEST(OpenAlAudio, VoiceStartedWhilePausedWaitsForTheFlagToClear) {
   EXPECT_FALSE(runs.front().first) << describe(runs);
   EXPECT_GE(runs.front().second, 300) << "silent while paused: " << describe(runs);
   EXPECT_EQ(loudRunsOnly(runs).size(), 1u) << describe(runs);
+}
+
+// A name said by espeak-ng is heard through the same device, for as long as it takes to say;
+// said briefly, it is over sooner.
+TEST(OpenAlAudio, SpokenNameIsHeardAndABriefOneIsShorter) {
+  std::vector<int> heard;
+  {
+    AudioSystem audio;
+    auto backend = openWave();
+    if (!backend) return;
+    audio.setBackend(std::move(backend));
+    std::string why;
+    auto speech = EspeakSpeech::open(audio, why);
+    ASSERT_TRUE(speech) << why;
+    for (const bool brief : {false, true}) {
+      EXPECT_TRUE(speech->say("Oaxaca and Puebla", brief));
+      std::this_thread::sleep_for(1300ms);
+    }
+  }
+  const auto runs = loudness(waveDevice().wav);
+  // Speech has short pauses between words: the loud time of each half of the file.
+  int loud[2] = {0, 0}, at = 0;
+  for (auto [isLoud, ms] : runs) {
+    if (isLoud) loud[at < 1300 ? 0 : 1] += ms;
+    at += ms;
+  }
+  EXPECT_GE(loud[0], 400) << describe(runs);
+  EXPECT_GE(loud[1], 200) << describe(runs);
+  EXPECT_LT(loud[1], loud[0]) << describe(runs);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST(ShapeCache, CopiesWhatDidNotChangeAndBuildsWhatDid) {
       {"a corner moved", [](ShapeRenderer& s, Affine2D&) { s.triangles[0][2].x = 1.1f; }, true},
       {"an outline point moved", [](ShapeRenderer& s, Affine2D&) { s.outlines[0][3].y = 1.1f; },
        true},
+      {"lifted", [](ShapeRenderer& s, Affine2D&) { s.lift.scale = 1.06f; }, true},
+      {"shadow cast", [](ShapeRenderer& s, Affine2D&) { s.lift.shadow.a = 0.2f; }, true},
   };
   for (const Case& c : cases) {
     ShapeCache cache;
@@ -60,6 +62,34 @@ TEST(ShapeCache, CopiesWhatDidNotChangeAndBuildsWhatDid) {
     buildShape(shape, m, built);
     EXPECT_EQ(cache.builds(), c.built ? 2u : 1u) << c.what;
     EXPECT_TRUE(sameMesh(again, built)) << c.what << ": not what building it gives";
+  }
+}
+
+// A lift changes the picture only: the shape is drawn larger about its origin, over a shadow
+// of its own shape moved by the offset and drawn first, in the shadow's colour.
+TEST(ShapeCache, ALiftedShapeIsDrawnLargerAboutItsOriginOverItsShadow) {
+  const Affine2D at = Affine2D::fromPlacement({2, 1}, 0, {1, 1});
+  ShapeRenderer shape;
+  makePiece(shape);
+  shape.outlineWidth = 0;
+  MeshBuilder flat;
+  buildShape(shape, at, flat);
+  ASSERT_EQ(flat.vertices().size(), 4u);  // the square's corners, shared by its two triangles
+
+  shape.lift = {.scale = 1.5f, .shadow = {0, 0, 0, 0.25f}, .shadowOffset = {0.1f, -0.2f}};
+  MeshBuilder lifted;
+  buildShape(shape, at, lifted);
+  ASSERT_EQ(lifted.vertices().size(), 8u);  // the shadow's four corners, then the shape's
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vertex& shadow = lifted.vertices()[i];
+    const Vertex& fill = lifted.vertices()[i + 4];
+    const Vertex& before = flat.vertices()[i];
+    EXPECT_FLOAT_EQ(fill.x - 2, (before.x - 2) * 1.5f);
+    EXPECT_FLOAT_EQ(fill.y - 1, (before.y - 1) * 1.5f);
+    EXPECT_FLOAT_EQ(shadow.x, fill.x + 0.1f);
+    EXPECT_FLOAT_EQ(shadow.y, fill.y - 0.2f);
+    EXPECT_FLOAT_EQ(shadow.a, 0.25f);
+    EXPECT_FLOAT_EQ(fill.b, 0.9f);
   }
 }
 

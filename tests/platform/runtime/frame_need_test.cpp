@@ -108,6 +108,9 @@ TEST_F(ShippedScenes, TheMenuAndASettledBoardNeedNoFrameWhileTheLevelSelectDrift
   ASSERT_TRUE(rt_->loadSceneNow("Menu"));
   EXPECT_GT(framesToSettle(*rt_, 120), 0) << "the menu";
   ASSERT_TRUE(rt_->loadSceneNow("Mexico"));
+  EXPECT_EQ(framesToSettle(*rt_, 120), -1) << "a new player's first board: the tutorial's hand";
+  rt_->settings().setInt("Boards finished", 1);  // a player who has finished a board sees none
+  ASSERT_TRUE(rt_->loadSceneNow("Mexico"));
   EXPECT_GT(framesToSettle(*rt_, 600), 0) << "the first board";
   ASSERT_TRUE(rt_->loadSceneNow("Levels"));
   EXPECT_EQ(framesToSettle(*rt_, 120), -1) << "the level select's scenery";

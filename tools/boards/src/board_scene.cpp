@@ -222,6 +222,7 @@ ordered_json boardSceneJson(const BoardScene& b) {
   board["components"].push_back({{"type", "BoardStars"},
                                  {"bestKey", boardKey + " best time"},
                                  {"starsKey", boardKey + " stars"},
+                                 {"hintsKey", boardKey + " best hints"},
                                  {"stars", "Complete/Stars"},
                                  {"newBest", "Complete/New best"}});
   objects.push_back(board);
@@ -315,7 +316,8 @@ ordered_json boardSceneJson(const BoardScene& b) {
     std::cerr << "note: " << countryName << " board " << b.id.board + 1
               << ": no corner is clear for the Levels button and header; the best covers "
               << corner.covered << " sample points of the map or the scatter area\n";
-  for (auto& o : overlayObjects(corner, countryName)) objects.push_back(std::move(o));
+  const bool firstOfChain = b.id.country == 0 && b.id.board == 0;
+  for (auto& o : overlayObjects(corner, countryName, firstOfChain)) objects.push_back(std::move(o));
   return {{"objects", objects}};
 }
 

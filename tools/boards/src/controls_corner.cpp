@@ -2,12 +2,14 @@
 
 namespace boardtool {
 
-std::array<UiRect, 2> controlsPanels() {
+std::array<UiRect, 3> controlsPanels() {
   const UiRect button{kEdgeMargin, kEdgeMargin, kEdgeMargin + kButtonWidth,
                       kEdgeMargin + kButtonHeight};
   const double hx = button.maxX + kGap;
   const double hy = button.minY + (kButtonHeight - kHeaderHeight) / 2;
-  return {button, UiRect{hx, hy, hx + kHeaderWidth, hy + kHeaderHeight}};
+  const double ix = hx + kHeaderWidth + kGap;  // the spare room's touch-sized square
+  return {button, UiRect{hx, hy, hx + kHeaderWidth, hy + kHeaderHeight},
+          UiRect{ix, button.minY, ix + kButtonHeight, button.maxY}};
 }
 
 UiRect controlsCorner() {

@@ -21,7 +21,7 @@ inline constexpr double kScreenWidth = 1280, kScreenHeight = 720;
 inline constexpr double kEdgeMargin = 12, kGap = 8;
 inline constexpr double kButtonWidth = 170, kButtonHeight = 84;
 inline constexpr double kHeaderWidth = 380, kHeaderHeight = 52;
-// Room kept along the edge after the header for one more touch-sized button.
+// Room kept along the edge after the header for one more touch-sized button: the hint.
 inline constexpr double kSpareWidth = kGap + kButtonHeight;
 
 struct UiRect {
@@ -30,8 +30,9 @@ struct UiRect {
   double height() const { return maxY - minY; }
 };
 
-// The button's and the header's rectangles on the reference screen, from the corner outwards.
-std::array<UiRect, 2> controlsPanels();
+// The button's, the header's and the hint button's rectangles on the reference screen, from
+// the corner outwards.
+std::array<UiRect, 3> controlsPanels();
 // Everything the corner keeps clear: the panels, the spare room and a margin around them.
 UiRect controlsCorner();
 // That corner in world units, for a camera showing `view` (16:9) on the reference screen.

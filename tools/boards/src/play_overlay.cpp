@@ -64,10 +64,11 @@ OverlayCorner chooseOverlayCorner(const BoardLayout& l,
   return corner;
 }
 
-std::vector<ordered_json> overlayObjects(const OverlayCorner&, const std::string& countryName) {
+std::vector<ordered_json> overlayObjects(const OverlayCorner&, const std::string& countryName,
+                                         bool tutorial) {
   // The whole group is anchored to the corner, so that a wider screen moves it further from
   // the map and every panel in it keeps its place beside the others.
-  const std::array<Rect, 2> r = controlsPanels();
+  const std::array<Rect, 3> r = controlsPanels();
   const std::array<double, 2> anchor{0.0, 0.0};
   auto offset = [&](const Rect& q) {
     return std::array<double, 2>{(q.minX + q.maxX) / 2, (q.minY + q.maxY) / 2};
@@ -107,6 +108,33 @@ std::vector<ordered_json> overlayObjects(const OverlayCorner&, const std::string
             {"size", {side, side}},
             {"color", design::color(look.label)}}}}}}}};
 
+  // A hint: the home of the piece held, or of a loose piece, glows for a moment. A square in
+  // the secondary style, its bulb over its label.
+  const Rect& hintRect = r[2];
+  const design::ButtonStyle hintLook = design::buttonStyle(design::Kind::Secondary);
+  const std::array<double, 2> hintSize{hintRect.width(), hintRect.height()};
+  ordered_json hint = {
+      {"name", "Hint"},
+      {"components",
+       {uiImage(anchor, offset(hintRect), hintSize, hintLook.fill),
+        {{"type", "Button"},
+         {"anchor", anchor},
+         {"offset", offset(hintRect)},
+         {"size", hintSize},
+         {"onClick", {{{"target", "Hint"}, {"component", "BoardHint"}, {"method", "hint"}}}}},
+        design::plateStyle(),
+        {{"type", "BoardHint"}}}},
+      {"children",
+       {{{"name", "Label"},
+         {"components", {uiText("Hint", design::kSmall, {hintSize[0], 24.0}, {0.0, -22.0})}}},
+        {{"name", "Icon"},
+         {"components",
+          {{{"type", "Image"},
+            {"sprite", "sprites/icons/bulb.png"},
+            {"offset", {0.0, 12.0}},
+            {"size", {side, side}},
+            {"color", design::color(hintLook.label)}}}}}}}};
+
   ordered_json headerObject = {
       {"name", "Header"},
       {"components",
@@ -140,10 +168,27 @@ std::vector<ordered_json> overlayObjects(const OverlayCorner&, const std::string
          {"complete", "Complete"},
          {"source", "Feedback"},
          {"fanfare", "audio/effects/fanfare.ogg"}},
-        {{"type", "PieceNameLabel"}, {"label", "Piece label"}}}}};
+        {{"type", "PieceNameLabel"}, {"label", "Piece label"}},
+        {{"type", "PieceLooks"}}}}};
   // The player's zoom and pan of the board.
   ordered_json view = {{"name", "View"}, {"components", {{{"type", "BoardView"}}}}};
-  return {feedback, view, headerObject, levels, label};
+  std::vector<ordered_json> objects{feedback, view, headerObject, levels, hint, label};
+  if (tutorial) {
+    // A hand that drags a piece home until the player touches one; presses go through it.
+    objects.push_back({{"name", "Tutorial hand"},
+                       {"active", false},
+                       {"components",
+                        {{{"type", "Image"},
+                          {"sprite", "sprites/icons/hand.png"},
+                          {"anchor", {0.0, 0.0}},
+                          {"size", {104, 104}},
+                          {"color", design::color(design::kInk)},
+                          {"blocksPointer", false}}}}});
+    objects.push_back(
+        {{"name", "Tutorial"},
+         {"components", {{{"type", "FirstBoardTutorial"}, {"hand", "Tutorial hand"}}}}});
+  }
+  return objects;
 }
 
 }  // namespace boardtool

@@ -1,7 +1,8 @@
-// What a board shows over its play besides the Parts' objects: the "Levels" button and the
-// header in the controls' corner (controls_corner.h, the same on every board), the held
-// piece's name label, the object that gives snap and completion feedback, and the player's
-// zoom and pan of the view.
+// What a board shows over its play besides the Parts' objects: the "Levels" button, the header
+// and the "Hint" button in the controls' corner (controls_corner.h, the same on every board),
+// the piece name label, the object that gives snap and completion feedback and the pieces'
+// looks, the player's zoom and pan of the view, and on the first board of the chain the
+// tutorial's hand.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -26,11 +27,12 @@ OverlayCorner chooseOverlayCorner(const BoardLayout& layout,
 
 // The overlay's objects that stay where they are: the completion panels keep clear of them.
 inline nlohmann::ordered_json overlayFixedPaths() {
-  return nlohmann::ordered_json::array({"Levels", "Header"});
+  return nlohmann::ordered_json::array({"Levels", "Header", "Hint"});
 }
 
-// The scene's root objects for the overlay, in drawing order.
+// The scene's root objects for the overlay, in drawing order; with `tutorial`, the hand that
+// shows a new player how a piece goes home.
 std::vector<nlohmann::ordered_json> overlayObjects(const OverlayCorner& corner,
-                                                   const std::string& countryName);
+                                                   const std::string& countryName, bool tutorial);
 
 }  // namespace boardtool
