@@ -124,7 +124,9 @@ TEST_F(TeachingDriver, TheTutorialHandShowsANewPlayerUntilAPieceIsTouchedAndThen
   };
   for (const Case c : {Case{"Mexico", true}, Case{"MCITY 1", false}, Case{"Colombia", false}}) {
     SCOPED_TRACE(c.scene);
-    Runtime fresh(registry_, RuntimeOptions{.contentRoot = PA_SOURCE_DIR "/content"});
+    RuntimeOptions options;
+    options.contentRoot = PA_SOURCE_DIR "/content";
+    Runtime fresh(registry_, options);
     if (c.finished) fresh.settings().setInt(boards::kBoardsFinishedKey, 1);
     ASSERT_TRUE(fresh.loadSceneNow(c.scene));
     for (int i = 0; i < 40; ++i) fresh.frame();

@@ -52,11 +52,6 @@ std::vector<float> numbers(const json& v, std::size_t minCount, std::size_t maxC
   return out;
 }
 
-Vec2 vec2(const json& v, const Where& w) {
-  auto n = numbers(v, 2, 2, w, "an [x, y] array");
-  return {n[0], n[1]};
-}
-
 Vec3 vec3(const json& v, const Where& w) {
   auto n = numbers(v, 3, 3, w, "an [x, y, z] array");
   return {n[0], n[1], n[2]};

@@ -88,11 +88,6 @@ std::vector<float> numbers(element e, std::size_t minCount, std::size_t maxCount
   return out;
 }
 
-Vec2 vec2(element e) {
-  const auto n = numbers(e, 2, 2);
-  return {n[0], n[1]};
-}
-
 Vec3 vec3(element e) {
   const auto n = numbers(e, 3, 3);
   return {n[0], n[1], n[2]};
