@@ -77,8 +77,7 @@ LandMask landMask(const CountryMap& map, const Box& metres) {
 // whole in view, it stops early and leaves `tooWide` set.
 Board makeBoardAt(const CountryMap& map, const CountryConfig& config, pa::boards::BoardId id,
                   const Capital* capital, bool alongMacroRegions, double shrink,
-                  const Box& extentPerScale,
-                  double mostWidening, bool& tooWide) {
+                  const Box& extentPerScale, double mostWidening, bool& tooWide) {
   Board b;
   b.id = id;
   Box metres = envelope(map.regions.at(0).geom.get());

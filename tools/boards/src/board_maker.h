@@ -31,9 +31,9 @@ struct Board {
   std::vector<Piece> pieces;
   std::vector<PieceShape> shapes;
   std::vector<Rgb> colours;
-  std::vector<std::string> names;  // each piece's name, from the names table
+  std::vector<std::string> names;    // each piece's name, from the names table
   std::vector<std::string> details;  // its label's second line (often empty)
-  std::vector<Point> labelSpots;   // where each piece's name goes, from its home (deepest inside)
+  std::vector<Point> labelSpots;     // where each piece's name goes, from its home (deepest inside)
   std::optional<CapitalMark> capital;
   std::vector<std::vector<Point>> silhouette;  // the land's triangles, for the board's grey map
   std::vector<std::string> failures;           // the checks that failed; empty when sound
