@@ -111,8 +111,15 @@ class Monkey {
     if (!step()) return;
     GameObject* piece = rt_.world().resolve(held);
     if (!piece || !piece->activeInHierarchy()) return;
-    const Vec2 at = rt_.worldToScreen(piece->position());
+    // A dropped piece is kept in the whole view, which the player can always zoom out to: a
+    // zoomed-in view may leave it out of sight.
     const Vec2 size = rt_.screenSize();
+    Camera* camera = rt_.mainCamera();
+    const float zoom = camera ? camera->zoom() : 1;
+    const Vec2 pan = camera ? camera->pan() : Vec2{};
+    if (camera) camera->setView(1, {}, size);
+    const Vec2 at = rt_.worldToScreen(piece->position());
+    if (camera) camera->setView(zoom, pan, size);
     constexpr float kSlack = 1;  // pixels
     if (at.x < -kSlack || at.y < -kSlack || at.x > size.x + kSlack || at.y > size.y + kSlack)
       fail("piece \"" + piece->name() + "\" was let go outside the view, at screen " +

@@ -176,7 +176,7 @@ void FinishedMapLabels::layOut() {
       const Vec2 at =
           spot ? piece->position().xy() + spot->at : (land.bounds.min + land.bounds.max) * 0.5f;
       const auto centres = labelCentres(*camera, screen, land, at);
-      fit = fitLabel(pieceName(*piece), centres, [&](const ScreenRect& r) {
+      fit = fitLabel(pieceTitle(*piece), centres, [&](const ScreenRect& r) {
         if (!onScreen(r, screen)) return false;
         for (const ScreenRect& b : blocked)
           if (meets(r, b)) return false;

@@ -30,6 +30,11 @@ std::string pieceName(const GameObject& piece) {
   return n->regions.empty() ? n->text : n->text + "\n" + n->regions;
 }
 
+std::string pieceTitle(const GameObject& piece) {
+  auto* n = piece.getComponent<PieceName>();
+  return !n || n->text.empty() ? piece.name() : n->text;
+}
+
 Vec2 labelTextSize(const std::string& text, float fontSize) {
   // Letters, not bytes: "Kahramanmaraş" is 13 letters in 14 bytes.
   size_t longest = 0, letters = 0, lines = 1;
@@ -62,13 +67,13 @@ void PieceNameLabel::onFrame() {
     namedPiece_ = p->object().ref();
     namedAtHome_ = true;
     namedUntil_ = rt.time() + kPlacedNameSeconds;
-    say(pieceName(p->object()), true);
+    say(pieceTitle(p->object()), true);
   }
   if (GameObject* tapped = taps_.tapped(rt)) {
     namedPiece_ = tapped->ref();
     namedAtHome_ = false;
     namedUntil_ = rt.time() + kTappedNameSeconds;
-    say(pieceName(*tapped), false);
+    say(pieceTitle(*tapped), false);
   }
   for (PuzzlePiece* p : activePieces(rt.world())) {
     if (!p->Selected) continue;

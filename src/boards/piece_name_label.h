@@ -50,6 +50,8 @@ class PieceNameLabel : public pa::Component {
 
 // The piece's name, with the regions inside on a second line where it has them.
 std::string pieceName(const pa::GameObject& piece);
+// The piece's name alone, without its regions: what is spoken and written on a finished map.
+std::string pieceTitle(const pa::GameObject& piece);
 // The room that `text` takes at `fontSize` (screen units): its longest line, its lines.
 Vec2 labelTextSize(const std::string& text, float fontSize);
 

@@ -201,7 +201,7 @@ TEST_P(PlayFeedback, TappedPieceLooseOrPlacedShowsItsNameByItAndSpeaksItUnlessSo
     rt_->input().pointerUp();
     rt_->frame();
     ASSERT_TRUE(label.activeSelf());
-    EXPECT_EQ(label.child(0)->getComponent<Text>()->text, nameOf(c.piece));
+    EXPECT_EQ(label.child(0)->getComponent<Text>()->text, pieceName(o));
     const Vec2 by = rt_->worldToScreen(o.position());
     const ScreenRect r = label.getComponent<UiElement>()->screenRect();
     EXPECT_NEAR((r.min.x + r.max.x) / 2, by.x, 200) << "by the piece";
@@ -227,7 +227,7 @@ TEST_P(PlayFeedback, TappedPieceLooseOrPlacedShowsItsNameByItAndSpeaksItUnlessSo
   const Vec2 home = rt_->worldToScreen(piece(4).homePosition());
   if (TapWatch::pieceAt(*rt_, home) == &piece(4).object()) {
     tapAt(home, 2);
-    EXPECT_EQ(label.child(0)->getComponent<Text>()->text, nameOf(4));
+    EXPECT_EQ(label.child(0)->getComponent<Text>()->text, pieceName(obj("Pieces/Piece 4")));
     EXPECT_EQ(said.size(), before + 2);
     EXPECT_FALSE(said.back().brief);
     frames(130);
