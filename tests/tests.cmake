@@ -4,9 +4,11 @@
 #
 # Sweeps read the whole shipped content. Each sweep suite runs as one CTest test, one process,
 # so that the board files are read once for all its cases; sweeps and the end-to-end runs carry
-# the label "slow" (ctest -LE slow leaves them out of a quick run).
+# the label "slow" (ctest -LE slow leaves them out of a quick run). The window input suite sends
+# real X events to the pointer under the display's own cursor, which another test's window
+# would catch: it runs alone.
 set(PA_SWEEPS boards:BoardContent platform:QuickReading platform:ReaderAgreement tools:SceneDesign
-              app:Screens)
+              app:Screens platform:WindowRenderViewInput)
 
 file(GLOB_RECURSE PA_TEST_SOURCES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
      ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -37,3 +39,4 @@ foreach(sweep ${PA_SWEEPS})
   add_test(NAME sweep_${suite} COMMAND tests_${group} --gtest_filter=${suite}.*)
   set_tests_properties(sweep_${suite} PROPERTIES LABELS slow)
 endforeach()
+set_tests_properties(sweep_WindowRenderViewInput PROPERTIES RUN_SERIAL TRUE)
