@@ -39,7 +39,8 @@ describe("a tap names a piece", () => {
     assert.equal(label.activeInHierarchy, true);
     assert.equal(label.text, name);
     const said = (await web.query(page, "query speech")).said;
-    assert.deepEqual(said.at(-1), {text: name, brief: false});
+    // Spoken: the name alone, without the regions on its label's second line.
+    assert.deepEqual(said.at(-1), {text: name.split("\n")[0], brief: false});
     const voices = await page.evaluate(() => window.speechSynthesis?.getVoices().length ?? 0);
     const lines = (await web.query(page, "query log")).lines;
     assert.equal(lines.filter((l) => l === noVoiceLine).length, voices === 0 ? 1 : 0, lines.join("\n"));
