@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "boards/drag_controller.h"
+#include "boards/piece_land.h"
 #include "boards/puzzle_piece.h"
-#include "platform/media/renderers.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
@@ -28,18 +27,8 @@ float length(Vec2 v) {
 
 // The longer side of a piece's drawn shape, world units (0 without a shape).
 float pieceSize(const GameObject& piece) {
-  const auto* shape = piece.getComponent<ShapeRenderer>();
-  if (!shape) return 0;
-  Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  Vec2 high{-low.x, -low.y};
-  for (const auto& run : shape->triangles) {
-    for (Vec2 p : run) {
-      const Vec3 w = piece.localToWorld({p.x, p.y, 0});
-      low = {std::min(low.x, w.x), std::min(low.y, w.y)};
-      high = {std::max(high.x, w.x), std::max(high.y, w.y)};
-    }
-  }
-  return low.x > high.x ? 0 : std::max(high.x - low.x, high.y - low.y);
+  const auto box = drawnBounds(piece);
+  return box ? std::max(box->max.x - box->min.x, box->max.y - box->min.y) : 0;
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "boards/keep_in_view.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "boards/piece_land.h"
 #include "boards/puzzle_piece.h"
-#include "platform/media/renderers.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/builtin_components.h"
 #include "platform/scene/game_object.h"
@@ -25,18 +24,9 @@ void KeepPiecesInView::onFrame() {
 }
 
 void KeepPiecesInView::pullIntoView(GameObject& piece) {
-  const auto* shape = piece.getComponent<ShapeRenderer>();
-  if (!shape) return;
-  Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  Vec2 high{-low.x, -low.y};
-  for (const auto& run : shape->triangles) {
-    for (Vec2 p : run) {
-      const Vec3 w = piece.localToWorld({p.x, p.y, 0});
-      low = {std::min(low.x, w.x), std::min(low.y, w.y)};
-      high = {std::max(high.x, w.x), std::max(high.y, w.y)};
-    }
-  }
-  if (low.x > high.x) return;
+  const auto box = drawnBounds(piece);
+  if (!box) return;
+  const Vec2 low = box->min, high = box->max;
   Runtime& rt = runtime();
   // The whole view, unzoomed: what lies there the player can always reach by zooming out.
   Vec3 a = rt.screenToWorld({0, 0});

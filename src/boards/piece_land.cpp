@@ -56,6 +56,21 @@ PieceLand pieceLand(const GameObject& piece) {
   return land;
 }
 
+std::optional<WorldBox> drawnBounds(const GameObject& piece) {
+  const auto* shape = piece.getComponent<ShapeRenderer>();
+  if (!shape) return std::nullopt;
+  Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vec2 high{-low.x, -low.y};
+  for (const auto& run : shape->triangles)
+    for (Vec2 p : run) {
+      const Vec3 w = piece.localToWorld({p.x, p.y, 0});
+      low = {std::min(low.x, w.x), std::min(low.y, w.y)};
+      high = {std::max(high.x, w.x), std::max(high.y, w.y)};
+    }
+  if (low.x > high.x) return std::nullopt;
+  return WorldBox{low, high};
+}
+
 std::vector<PieceLand> placedPieceLand(const World& world) {
   std::vector<PieceLand> out;
   for (PuzzlePiece* p : activePieces(world))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -28,6 +29,9 @@ struct PieceLand {
 // The land of one piece (its ShapeRenderer's triangles moved to its position); empty when it
 // has no shape.
 PieceLand pieceLand(const GameObject& piece);
+// The world box around a piece's drawn shape, through its whole transform: what the view must
+// hold to show it whole. None without a shape.
+std::optional<WorldBox> drawnBounds(const GameObject& piece);
 // The land of every placed piece of the board on screen.
 std::vector<PieceLand> placedPieceLand(const World& world);
 
